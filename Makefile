@@ -1,0 +1,46 @@
+# The two commands a fresh Debian machine needs: `make demo` and `make test`.
+# Both install missing packages first (scripts/install-deps.sh).
+JOBS    ?= 2
+NATIVE  := build/native
+RELEASE := build/release
+FUZZB   := build/fuzz
+WIN     := build/win
+
+.PHONY: all deps native release fuzz win test demo bench clean
+
+all: native release win
+
+deps:
+	@scripts/install-deps.sh
+
+# Sanitized debug build: the native test suites.
+native: deps
+	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DORVASK_SANITIZE=ON >/dev/null
+	@cmake --build $(NATIVE) -j$(JOBS)
+
+# Optimised build: benchmarks and the calculator used by the demo.
+release: deps
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DORVASK_BENCH=ON >/dev/null
+	@cmake --build $(RELEASE) -j$(JOBS)
+
+# libFuzzer targets, built with clang.
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVASK_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZB) -j$(JOBS)
+
+# Windows x86-64 programs and their tests, cross-built with mingw-w64.
+win: deps
+	@cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WIN) -j$(JOBS)
+
+test: native release fuzz win
+	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN)
+
+demo: release win
+	@scripts/demo.sh $(RELEASE) $(WIN)
+
+bench: release
+	@for b in $(RELEASE)/bench/*-bench; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf build

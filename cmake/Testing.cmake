@@ -1,0 +1,13 @@
+# orvask_add_gtest(NAME SOURCES... [LIBS libs...])
+# One test program per folder; ctest runs it whole (under Wine for the cross
+# build), and each program leaves a GoogleTest XML report for the summary.
+function(orvask_add_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(WIN32)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()
