@@ -1,0 +1,65 @@
+#include "DialogGeometry.h"
+
+// Sums are taken in 64 bits so that odd coordinates (a window far off screen,
+// huge offsets) can never overflow; results are narrowed back to pixels.
+static int64_t W(const PixelRect& r) { return int64_t{r.right} - r.left; }
+static int64_t H(const PixelRect& r) { return int64_t{r.bottom} - r.top; }
+static int ToPixel(int64_t v) { return static_cast<int>(v); }
+
+static unsigned EdgesAt(const PixelRect& window, int64_t x, int64_t y, const PixelRect& screen)
+{
+    unsigned edges = 0;
+    if (y < screen.top)
+        edges |= OFFSCREEN_TOP;
+    if (y + H(window) > screen.bottom)
+        edges |= OFFSCREEN_BOTTOM;
+    if (x < screen.left)
+        edges |= OFFSCREEN_LEFT;
+    if (x + W(window) > screen.right)
+        edges |= OFFSCREEN_RIGHT;
+    return edges;
+}
+
+unsigned GetOffScreenEdges(const PixelRect& window, int x, int y, const PixelRect& screen)
+{
+    return EdgesAt(window, x, y, screen);
+}
+
+PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor,
+                          int dx, int dy,
+                          bool flipLeft, int leftOffset, bool flipTop, int topOffset,
+                          bool flipRight, int rightOffset, bool flipBottom, int bottomOffset)
+{
+    const int64_t width = W(window);
+    const int64_t height = H(window);
+    const int64_t x0 = int64_t{cursor.x} + dx;
+    const int64_t y0 = int64_t{cursor.y} + dy;
+
+    const unsigned edges = EdgesAt(window, x0, y0, screen);
+
+    int64_t x = x0;
+    if (edges & OFFSCREEN_LEFT)
+        x = flipLeft ? int64_t{cursor.x} + leftOffset - dx - width : 0;
+    else if (edges & OFFSCREEN_RIGHT)
+        x = flipRight ? int64_t{cursor.x} + rightOffset - dx - width : W(screen) - width;
+
+    int64_t y = y0;
+    if (edges & OFFSCREEN_TOP)
+        y = flipTop ? int64_t{cursor.y} + topOffset - dy - height : 0;
+    else if (edges & OFFSCREEN_BOTTOM)
+        y = flipBottom ? int64_t{cursor.y} + bottomOffset - dy - height : H(screen) - height;
+
+    return {ToPixel(x), ToPixel(y)};
+}
+
+PixelSize FitToControls(const PixelRect& dialog, const PixelRect& rightControl,
+                        const PixelRect& bottomControl, bool hasWindowEdge, int edgeCx, int edgeCy)
+{
+    int64_t width = int64_t{rightControl.right} - dialog.left;
+    int64_t height = int64_t{bottomControl.bottom} - dialog.top;
+    if (hasWindowEdge) {
+        width += 2 * int64_t{edgeCx};
+        height += 2 * int64_t{edgeCy};
+    }
+    return {ToPixel(width), ToPixel(height)};
+}

@@ -1,0 +1,52 @@
+// Window placement arithmetic of the dialog base, free of any window API.
+// CDialogBase reads the rectangles (window, desktop, controls) and the cursor,
+// asks these functions where the window goes, and applies the answer. Inside
+// CDialogBase the members of the same names hide these, so call them as ::Name.
+#pragma once
+
+#include <cstdint>
+
+// Screen rectangle in pixels, right and bottom exclusive (laid out like RECT).
+struct PixelRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+struct PixelPoint {
+    int x;
+    int y;
+};
+
+struct PixelSize {
+    int cx;
+    int cy;
+};
+
+// Screen edges a window would cross at a proposed position.
+constexpr unsigned OFFSCREEN_TOP = 1;
+constexpr unsigned OFFSCREEN_BOTTOM = 2;
+constexpr unsigned OFFSCREEN_LEFT = 4;
+constexpr unsigned OFFSCREEN_RIGHT = 8;
+
+// Edges that a window of window's size crosses with its top-left corner at (x, y).
+unsigned GetOffScreenEdges(const PixelRect& window, int x, int y, const PixelRect& screen);
+
+// Where to move the window (its size unchanged) for a cursor at cursor: offset by
+// (dx, dy); an edge it would cross either clamps it to the screen or, with that
+// edge's flip switch, mirrors it to the other side of the cursor. Left wins over
+// right and top over bottom.
+PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor,
+                          int dx, int dy,
+                          bool flipLeft, int leftOffset, bool flipTop, int topOffset,
+                          bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
+
+// New size of the dialog so that it ends at rightControl's right edge and
+// bottomControl's bottom edge; a dialog with a window edge adds twice the edge
+// metrics (edgeCx, edgeCy). Apply the width first, then the height.
+PixelSize FitToControls(const PixelRect& dialog, const PixelRect& rightControl,
+                        const PixelRect& bottomControl, bool hasWindowEdge, int edgeCx, int edgeCy);
