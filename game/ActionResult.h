@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Number of damage rows (the guard's reduction rows) and attack directions.
+constexpr int DamageRowCount = 5;
+constexpr int DirectionCount = 4;
+
+// The answer for one action. Owned by the caller and reused from action to
+// action: each operation sets only the fields it documents.
+struct ActionResult {
+    std::int32_t calcClass = 0;  // 0 nothing, 1 support, 2 status, 3 physical, 4 magic damage
+    std::wstring name;           // technique name
+    std::wstring stayText;       // 留 recovery
+    std::wstring moveText;       // 移 recovery
+    std::wstring effectText;     // 効: support effect or status figure
+    // Damage tables only: exactly DamageRowCount rows of DirectionCount texts
+    // (row = reduction row " 0%".."30%", column = 前, 斜, 斜, 後).
+    std::vector<std::array<std::wstring, DirectionCount>> cells;
+};
