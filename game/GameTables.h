@@ -2,6 +2,7 @@
 
 #include "SideState.h"
 
+#include <array>
 #include <cstdint>
 
 // The target game's unit and technique data, built in as constant tables.
@@ -63,7 +64,7 @@ extern const UnitStats UserStatsTable[GenmaUserCount][UserRankCount];
 
 extern const std::int32_t RecoveryTable[RecoveryRowCount][RecoveryColumnCount];
 // Row r, index i (-43..50) is at RateTableValues[RateColumnCount * r + i + 43].
-extern const std::int32_t RateTableValues[RateRowCount * RateColumnCount];
+extern const std::array<std::int32_t, RateRowCount * RateColumnCount> RateTableValues;
 
 // Names; an index outside the table gives "".
 const wchar_t* GenmaName(int nIndex);
