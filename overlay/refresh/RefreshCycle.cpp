@@ -1,0 +1,258 @@
+#include "RefreshCycle.h"
+
+#include "ActionList.h"
+#include "GameTables.h"
+#include "SideRules.h"
+#include "SnapshotDecoder.h"
+
+#include <utility>
+
+namespace {
+constexpr std::uint32_t kRightHoldMs = 500;
+constexpr std::uint32_t kTabRepeatMs = 200;
+}
+
+CRefreshCycle::CRefreshCycle(COverlayHost& host, CReadSource& source)
+    : m_Host(host), m_Source(source)
+{
+    const std::uint32_t dwNow = m_Host.TickCount();
+    m_dwLastLeftDown = dwNow;
+    m_dwRightDown = dwNow;
+    m_dwLastTab = dwNow;
+}
+
+void CRefreshCycle::ReleaseStaleSides(std::int64_t time)
+{
+    for (SideState* pSide : {&m_Attack, &m_Guard})
+        if (pSide->pinned && pSide->time != time)
+            ResetSide(*pSide);
+}
+
+void CRefreshCycle::RedisplayAll()
+{
+    m_Host.ClearResults();
+    if (m_Attack.kind != UnitKindNone)
+        m_Host.ShowAttackSide();
+    if (m_Guard.kind != UnitKindNone)
+        m_Host.ShowGuardSide();
+    if (m_Attack.kind != UnitKindNone && m_Guard.kind != UnitKindNone)
+        m_Host.ShowDamage();
+}
+
+bool CRefreshCycle::ReadCurrentTarget(TargetInfo& target)
+{
+    ReadMapInfo(m_Source, m_MapInfo);  // a failure leaves the last known settings
+    if (m_Host.PanelCursorInside() == 1)
+        return TargetFromPanel(target);
+    return ReadTargetInfo(m_Source, m_MapInfo, target);
+}
+
+bool CRefreshCycle::TargetFromPanel(TargetInfo& target)
+{
+    ReadMapInfo(m_Source, m_MapInfo);
+    const int nAnswer = m_Host.PanelGenmaIndex();
+    // -1 means no marked cell; anything outside the entry codes is a stray
+    // answer and fails the same way rather than reaching the tables.
+    if (nAnswer < 0 || nAnswer > PanelNoUnit)
+        return false;
+
+    // Only the game's current time is taken from the pointed unit.
+    TargetInfo scratch;
+    if (!ReadTargetInfo(m_Source, m_MapInfo, scratch))
+        return false;
+
+    TargetInfo result;
+    switch (nAnswer) {
+    case PanelRedUser:
+        result.kind = UnitKindRedUser;
+        result.index = m_MapInfo.redUser;
+        result.rank = m_MapInfo.redRank;
+        break;
+    case PanelBlueUser:
+        result.kind = UnitKindBlueUser;
+        result.index = m_MapInfo.blueUser;
+        result.rank = m_MapInfo.blueRank;
+        break;
+    case PanelNoUnit:
+        result.kind = UnitKindNone;
+        result.index = -1;
+        result.rank = 0;
+        break;
+    default:
+        result.kind = UnitKindGenma;
+        result.index = nAnswer;
+        result.rank = 1;
+        result.lightRevision = LightRevision(m_MapInfo.brightnessKind,
+                                             m_MapInfo.brightnessKind == 0 ? &scratch.time : nullptr, nAnswer);
+        break;
+    }
+    // A genma-user the map settings do not name (never read, nor chosen) is
+    // no target.
+    if ((result.kind == UnitKindRedUser || result.kind == UnitKindBlueUser) &&
+        (result.index < 0 || result.index >= GenmaUserCount))
+        return false;
+    result.abilityRevision = 0;
+    result.speedRevision = 0;
+    result.reductionRow = 0;
+    result.time = scratch.time;
+    target = result;
+    return true;
+}
+
+void CRefreshCycle::AutoRefresh()
+{
+    TargetInfo target;
+    if (!ReadCurrentTarget(target))
+        return;
+    ReleaseStaleSides(target.time);
+
+    if (!m_Attack.pinned) {
+        if (SameTarget(m_Attack, target))
+            return;
+        StoreTarget(m_Attack, target, 0, false);
+        m_Host.ClearResults();
+        if (target.kind != UnitKindNone) {
+            m_Host.ShowAttackSide();
+            if (m_Guard.pinned)
+                m_Host.ShowDamage();
+        }
+        if (m_Guard.pinned)
+            m_Host.ShowGuardSide();
+        return;
+    }
+
+    if (m_Guard.pinned || SameTarget(m_Guard, target))
+        return;
+    StoreTarget(m_Guard, target, 0, false);
+    m_Host.ClearResults();
+    m_Host.ShowAttackSide();
+    if (target.kind != UnitKindNone) {
+        m_Host.ShowGuardSide();
+        m_Host.ShowDamage();
+    }
+}
+
+void CRefreshCycle::PinTarget(Side side)
+{
+    TargetInfo target;
+    if (!ReadCurrentTarget(target))
+        return;
+    SideState& state = SideOf(side);
+    if (state.pinned) {
+        if (target.kind == UnitKindNone) {
+            ResetSide(state);
+            RedisplayAll();
+            return;
+        }
+        if (SameTarget(state, target))
+            return;
+    } else if (target.kind == UnitKindNone) {
+        return;
+    }
+    StoreTarget(state, target, 0, true);
+    RedisplayAll();
+}
+
+void CRefreshCycle::ToggleOverlay()
+{
+    if (m_Host.IsShown()) {
+        m_Host.SetShown(false);
+        return;
+    }
+    m_Host.PlaceNearCursor();
+    m_Host.SetShown(true);
+}
+
+void CRefreshCycle::FollowCursor()
+{
+    if (!m_Host.IsShown())
+        return;
+    m_Host.PlaceNearCursor();
+    AutoRefresh();
+}
+
+int CRefreshCycle::OnHookEvent(std::uint32_t message, std::intptr_t lParam)
+{
+    switch (message) {
+    case HookLeftButtonDown:
+        if (static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastLeftDown) <= m_Host.DoubleClickTime())
+            ToggleOverlay();
+        m_dwLastLeftDown = m_Host.TickCount();
+        break;
+    case HookRightButtonDown:
+        m_dwRightDown = m_Host.TickCount();
+        m_bRightHeld = true;
+        break;
+    case HookRightButtonUp:
+        m_bRightHeld = false;
+        break;
+    case HookMouseWheel:
+        // The hook reports the wheel's direction in lParam: toward the user
+        // pins the attack side, away from the user the guard side.
+        if (lParam < 0)
+            PinTarget(Side::Attack);
+        else if (lParam > 0)
+            PinTarget(Side::Guard);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+void CRefreshCycle::OnTimerTick()
+{
+    if (m_bRightHeld && static_cast<std::uint32_t>(m_Host.TickCount() - m_dwRightDown) > kRightHoldMs) {
+        m_bRightHeld = false;  // one toggle per press
+        m_Host.TogglePanel();
+    }
+    FollowCursor();
+    // TAB is polled globally, so it works while the game has the focus.
+    if (m_Host.IsTabDown() && static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastTab) > kTabRepeatMs) {
+        m_Host.RequestNextTechnique();
+        m_dwLastTab = m_Host.TickCount();
+    }
+}
+
+int CRefreshCycle::ApplyRevision(std::uint64_t setting, std::uint64_t value)
+{
+    ApplyRevisionSetting(m_Revision, setting, value);  // out of range: ignored
+    RedisplayAll();
+    return 1;
+}
+
+int CRefreshCycle::OpenMapDialog()
+{
+    m_Host.StopTimer();
+    MapInfo edited = m_MapInfo;
+    const bool bFirstOpening = m_bFirstMapDialog;
+    m_bFirstMapDialog = false;
+    if (m_Host.RunMapDialog(edited, bFirstOpening)) {
+        m_MapInfo = edited;
+        ResetSide(m_Attack);
+        ResetSide(m_Guard);
+        m_Host.ClearResults();
+    }
+    m_Host.StartTimer();
+    return 1;
+}
+
+int CRefreshCycle::SwapSides()
+{
+    std::swap(m_Attack, m_Guard);
+    RedisplayAll();
+    return 1;
+}
+
+int CRefreshCycle::NextTechnique()
+{
+    const bool bUserSide = m_Attack.kind == UnitKindRedUser || m_Attack.kind == UnitKindBlueUser;
+    std::int32_t nCount = 0;
+    if (m_Attack.pinned && bUserSide && CountSelectableTechniques(m_Attack, nCount) && nCount >= 2) {
+        // Widened so that a choice at the top of the range cannot overflow.
+        const std::int64_t nNext = (static_cast<std::int64_t>(m_Attack.techniqueChoice) + 1) % nCount;
+        m_Attack.techniqueChoice = static_cast<std::int32_t>(nNext < 0 ? nNext + nCount : nNext);
+    }
+    RedisplayAll();
+    return 1;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "MapInfo.h"
+#include "OverlayHost.h"
+#include "ReadSource.h"
+#include "RevisionSettings.h"
+#include "Side.h"
+#include "SideState.h"
+#include "TargetInfo.h"
+
+#include <cstdint>
+
+// Mouse messages reported by the global mouse hook.
+constexpr std::uint32_t HookLeftButtonDown = 0x201;
+constexpr std::uint32_t HookRightButtonDown = 0x204;
+constexpr std::uint32_t HookRightButtonUp = 0x205;
+constexpr std::uint32_t HookMouseWheel = 0x20A;
+
+// Panel answers to the genma-index question that are not a genma number.
+constexpr int PanelNoMark = -1;
+constexpr int PanelRedUser = 32;
+constexpr int PanelBlueUser = 33;
+constexpr int PanelNoUnit = 34;
+
+// The overlay's decision logic: which unit each side shows, and when the
+// display is recomputed, redrawn or cleared. Driven by the overlay dialog's
+// timer, the mouse hook and the panel's requests; it owns the two cached
+// sides, the panel's settings and the map settings.
+class CRefreshCycle {
+public:
+    CRefreshCycle(COverlayHost& host, CReadSource& source);
+
+    // Entry points of the dialog's handlers. Those answering a message return
+    // its result, always 1.
+    int OnHookEvent(std::uint32_t message, std::intptr_t lParam);
+    void OnTimerTick();
+    int ApplyRevision(std::uint64_t setting, std::uint64_t value);
+    int OpenMapDialog();
+    int SwapSides();
+    int NextTechnique();
+
+    // Internal steps, public so that the dialog and tests can reach them.
+    bool ReadCurrentTarget(TargetInfo& target);
+    bool TargetFromPanel(TargetInfo& target);
+    void AutoRefresh();
+    void PinTarget(Side side);
+    void RedisplayAll();
+    void ToggleOverlay();
+    void FollowCursor();
+    void ReleaseStaleSides(std::int64_t time);
+
+    SideState& SideOf(Side side) { return side == Side::Attack ? m_Attack : m_Guard; }
+    const SideState& SideOf(Side side) const { return side == Side::Attack ? m_Attack : m_Guard; }
+    RevisionSettings& GetRevision() { return m_Revision; }
+    MapInfo& GetMapInfo() { return m_MapInfo; }
+    CReadSource& GetSource() { return m_Source; }
+    bool IsRightHeld() const { return m_bRightHeld; }
+
+private:
+    COverlayHost& m_Host;
+    CReadSource& m_Source;
+
+    SideState m_Attack;
+    SideState m_Guard;
+    RevisionSettings m_Revision;
+    MapInfo m_MapInfo;
+
+    // Input timing, in ticks of the host's 32-bit millisecond counter; elapsed
+    // times are unsigned differences, so the counter's wrap does no harm.
+    std::uint32_t m_dwLastLeftDown;
+    std::uint32_t m_dwRightDown;
+    bool m_bRightHeld = false;
+    std::uint32_t m_dwLastTab;
+    bool m_bFirstMapDialog = true;
+};

@@ -1,0 +1,488 @@
+#include "ActionList.h"
+#include "GameTables.h"
+#include "MemoryImage.h"
+#include "RefreshCycle.h"
+#include "SnapshotDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Records, in order, every call that changes something: display passes,
+// window placement and the sends to the panel and to the overlay itself.
+class CScriptedHost : public COverlayHost {
+public:
+    std::uint32_t dwNow = 1000;
+    std::uint32_t dwDoubleClick = 500;
+    bool bTabDown = false;
+    bool bShown = false;
+    int nInside = 0;
+    int nGenmaIndex = -1;
+    bool bMapOk = false;
+    MapInfo mapFromDialog;
+    CRefreshCycle* pCycle = nullptr;
+    Calls calls;
+
+    Calls Take() { return std::exchange(calls, {}); }
+
+    std::uint32_t TickCount() override { return dwNow; }
+    std::uint32_t DoubleClickTime() override { return dwDoubleClick; }
+    bool IsTabDown() override { return bTabDown; }
+    bool IsShown() override { return bShown; }
+    void SetShown(bool b) override
+    {
+        bShown = b;
+        calls.push_back(b ? "Show" : "Hide");
+    }
+    void PlaceNearCursor() override { calls.push_back("Place"); }
+    int PanelCursorInside() override { return nInside; }
+    int PanelGenmaIndex() override { return nGenmaIndex; }
+    void TogglePanel() override { calls.push_back("TogglePanel"); }
+    void RequestNextTechnique() override
+    {
+        calls.push_back("RequestNextTechnique");
+        pCycle->NextTechnique();
+    }
+    void StopTimer() override { calls.push_back("StopTimer"); }
+    void StartTimer() override { calls.push_back("StartTimer"); }
+    bool RunMapDialog(MapInfo& map, bool bFirstOpening) override
+    {
+        calls.push_back(bFirstOpening ? "MapDialog(first)" : "MapDialog");
+        if (bMapOk)
+            map = mapFromDialog;
+        return bMapOk;
+    }
+    void ClearResults() override { calls.push_back("Clear"); }
+    void ShowAttackSide() override { calls.push_back("Attack"); }
+    void ShowGuardSide() override { calls.push_back("Guard"); }
+    void ShowDamage() override { calls.push_back("Damage"); }
+};
+
+// A memory image of a game in a battle, counting the reads made of it.
+class CGameImage : public CMemoryImage {
+public:
+    int nReads = 0;
+
+    CGameImage()
+    {
+        SetDword(AddrElapsedMinutes, 90);
+        SetDword(AddrClockMinutes, 600);
+        SetDword(AddrBrightnessWord, 0x01000000);  // always bright
+        SetDword(AddrRedUserCode, 1);               // genma-user index 0
+        SetDword(AddrBlueUserCode, 2);              // genma-user index 2
+        for (std::uint32_t i = 0; i < 5; ++i) {
+            SetDword(AddrRedUserStats + 4 * i, 0);  // matches no rank: rank 1
+            SetDword(AddrBlueUserStats + 4 * i, 0);
+        }
+        PointAtNothing();
+        SetDword(AddrDamagePercent, 100);
+        SetDword(AddrStrengthened, 0);
+        SetDword(AddrWeakened, 0);
+    }
+    void PointAtGenma(int index, int level = 1) {
+        SetDword(AddrPointedUnit, GenmaIdentifierTable[index]);
+        SetDword(AddrGenmaLevel, level - 1);
+    }
+    void PointAtNothing() { SetDword(AddrPointedUnit, 0); }
+    void PointAtRedUser() { SetDword(AddrPointedUnit, RedUserIdentifier); }
+    void SetClock(int minutes) { SetDword(AddrClockMinutes, minutes); }
+
+    bool ReadDword(std::uint32_t dwAddress, std::int32_t& nValue) override
+    {
+        ++nReads;
+        return CMemoryImage::ReadDword(dwAddress, nValue);
+    }
+};
+
+constexpr std::intptr_t kWheelToUser = -120;
+constexpr std::intptr_t kWheelAway = 120;
+
+class RefreshCycleTest : public ::testing::Test {
+protected:
+    CScriptedHost host;
+    CGameImage game;
+    CRefreshCycle cycle{host, game};
+
+    RefreshCycleTest() { host.pCycle = &cycle; }
+
+    const SideState& Attack() { return cycle.SideOf(Side::Attack); }
+    const SideState& Guard() { return cycle.SideOf(Side::Guard); }
+
+    Calls Tick(std::uint32_t dwElapsed = 100)
+    {
+        host.dwNow += dwElapsed;
+        cycle.OnTimerTick();
+        return host.Take();
+    }
+    Calls Wheel(std::intptr_t lParam)
+    {
+        EXPECT_EQ(cycle.OnHookEvent(HookMouseWheel, lParam), 1);
+        return host.Take();
+    }
+    // Attack side pinned on genma 0, guard side empty and following.
+    void PinAttackOnGenma0()
+    {
+        game.PointAtGenma(0);
+        Wheel(kWheelToUser);
+        ASSERT_TRUE(Attack().pinned);
+    }
+    int UserWithSelectableCount(int nWanted)
+    {
+        for (int user = 0; user < GenmaUserCount; ++user) {
+            SideState side;
+            side.kind = UnitKindRedUser;
+            side.index = user;
+            std::int32_t count = 0;
+            if (CountSelectableTechniques(side, count) && count == nWanted)
+                return user;
+        }
+        return -1;
+    }
+};
+
+TEST_F(RefreshCycleTest, HiddenOverlayReadsNothingOnTimerTicks)
+{
+    game.PointAtGenma(3);
+    EXPECT_EQ(Tick(), Calls{});
+    EXPECT_EQ(game.nReads, 0);
+    EXPECT_EQ(Attack().kind, UnitKindNone);
+}
+
+TEST_F(RefreshCycleTest, AttackSideFollowsTheCursorAndRedrawsOnlyOnChange)
+{
+    host.bShown = true;
+    game.PointAtGenma(3, 2);
+    EXPECT_EQ(Tick(), (Calls{"Place", "Clear", "Attack"}));
+    EXPECT_EQ(Attack().index, 3);
+    EXPECT_EQ(Attack().rank, 2);
+    EXPECT_FALSE(Attack().pinned);
+
+    game.SetClock(601);  // time alone is no change
+    EXPECT_EQ(Tick(), Calls{"Place"});
+
+    game.PointAtNothing();
+    EXPECT_EQ(Tick(), (Calls{"Place", "Clear"}));
+    EXPECT_EQ(Attack().kind, UnitKindNone);
+
+    game.PointAtGenma(5);
+    game.EraseDword(AddrDamagePercent);  // a failed read keeps what is shown
+    EXPECT_EQ(Tick(), Calls{"Place"});
+    EXPECT_EQ(Attack().kind, UnitKindNone);
+}
+
+TEST_F(RefreshCycleTest, WheelPinsReleasesAndIgnores)
+{
+    struct Step {
+        const char* what;
+        int genma;  // -1: empty ground
+        std::intptr_t lParam;
+        Calls expected;
+        bool attackPinned;
+    } steps[] = {
+        {"zero wheel", 0, 0, {}, false},
+        {"empty ground, not pinned", -1, kWheelToUser, {}, false},
+        {"pin while hidden", 0, kWheelToUser, {"Clear", "Attack"}, true},
+        {"same unit again", 0, kWheelToUser, {}, true},
+        {"other unit re-pins", 4, kWheelToUser, {"Clear", "Attack"}, true},
+        {"empty ground releases", -1, kWheelToUser, {"Clear"}, false},
+    };
+    for (const Step& s : steps) {
+        if (s.genma < 0)
+            game.PointAtNothing();
+        else
+            game.PointAtGenma(s.genma);
+        EXPECT_EQ(Wheel(s.lParam), s.expected) << s.what;
+        EXPECT_EQ(Attack().pinned, s.attackPinned) << s.what;
+    }
+    EXPECT_FALSE(host.bShown);
+    EXPECT_EQ(Guard().kind, UnitKindNone);
+}
+
+TEST_F(RefreshCycleTest, GuardSideFollowsWhileTheAttackSideIsPinned)
+{
+    PinAttackOnGenma0();
+    host.bShown = true;
+    game.PointAtGenma(9);
+    EXPECT_EQ(Tick(), (Calls{"Place", "Clear", "Attack", "Guard", "Damage"}));
+    EXPECT_EQ(Attack().index, 0);
+    EXPECT_EQ(Guard().index, 9);
+    EXPECT_FALSE(Guard().pinned);
+
+    game.PointAtNothing();
+    EXPECT_EQ(Tick(), (Calls{"Place", "Clear", "Attack"}));
+    EXPECT_EQ(Guard().kind, UnitKindNone);
+
+    game.PointAtGenma(9);
+    Wheel(kWheelAway);
+    game.PointAtGenma(12);
+    EXPECT_EQ(Tick(), Calls{"Place"});  // both pinned: left alone
+    EXPECT_EQ(Guard().index, 9);
+}
+
+TEST_F(RefreshCycleTest, PinnedGuardIsRedrawnWhenTheFollowingAttackSideChanges)
+{
+    game.PointAtGenma(9);
+    EXPECT_EQ(Wheel(kWheelAway), (Calls{"Clear", "Guard"}));
+    host.bShown = true;
+    game.PointAtGenma(1);
+    EXPECT_EQ(Tick(), (Calls{"Place", "Clear", "Attack", "Damage", "Guard"}));
+    game.PointAtNothing();
+    EXPECT_EQ(Tick(), (Calls{"Place", "Clear", "Guard"}));
+}
+
+TEST_F(RefreshCycleTest, NewInGameMinuteReleasesPinnedSidesWithoutRedrawing)
+{
+    PinAttackOnGenma0();
+    game.PointAtGenma(9);
+    Wheel(kWheelAway);
+    host.bShown = true;
+    game.PointAtNothing();
+    EXPECT_EQ(Tick(), Calls{"Place"});
+
+    game.SetClock(601);
+    EXPECT_EQ(Tick(), Calls{"Place"});  // released, but the empty target matches the empty attack side
+    EXPECT_FALSE(Attack().pinned);
+    EXPECT_FALSE(Guard().pinned);
+    EXPECT_EQ(Guard().kind, UnitKindNone);
+
+    game.PointAtGenma(9);
+    EXPECT_EQ(Tick(), (Calls{"Place", "Clear", "Attack"}));
+}
+
+TEST_F(RefreshCycleTest, PanelSuppliesTheTargetWhileTheCursorIsOverIt)
+{
+    MapInfo& map = cycle.GetMapInfo();
+    struct Case {
+        int answer;
+        bool ok;
+        std::int32_t kind, index, rank;
+    } cases[] = {
+        {5, true, UnitKindGenma, 5, 1},
+        {32, true, UnitKindRedUser, 0, 1},
+        {33, true, UnitKindBlueUser, 2, 1},
+        {34, true, UnitKindNone, -1, 0},
+        {-1, false, 0, 0, 0},
+        {35, false, 0, 0, 0},
+        {-2, false, 0, 0, 0},
+    };
+    host.nInside = 1;
+    game.PointAtGenma(20, 4);
+    game.SetDword(AddrStrengthened, 1);
+    game.SetDword(AddrDamagePercent, 70);
+    for (const Case& c : cases) {
+        host.nGenmaIndex = c.answer;
+        TargetInfo target;
+        target.kind = 99;
+        ASSERT_EQ(cycle.ReadCurrentTarget(target), c.ok) << c.answer;
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(target.kind, c.kind) << c.answer;
+        EXPECT_EQ(target.index, c.index) << c.answer;
+        EXPECT_EQ(target.rank, c.rank) << c.answer;
+        EXPECT_EQ(target.abilityRevision, 0);
+        EXPECT_EQ(target.reductionRow, 0);
+        EXPECT_EQ(target.time, map.startTime + 60 * 90);
+    }
+    // The light revision follows the map's brightness, here always bright.
+    int lightGenma = -1;
+    for (int g = 0; g < GenmaCount && lightGenma < 0; ++g)
+        if (LightTypeTable[g] == 1)
+            lightGenma = g;
+    host.nGenmaIndex = lightGenma;
+    TargetInfo target;
+    ASSERT_TRUE(cycle.ReadCurrentTarget(target));
+    EXPECT_EQ(target.lightRevision, 2);
+
+    // The game's time is still needed: a failed game read fails the panel too.
+    game.EraseDword(AddrPointedUnit);
+    EXPECT_FALSE(cycle.ReadCurrentTarget(target));
+}
+
+TEST_F(RefreshCycleTest, PanelGenmaUserOutsideTheTableIsNoTarget)
+{
+    game.SetDword(AddrRedUserCode, 77);  // unknown code: the map keeps no red genma-user
+    cycle.GetMapInfo().redUser = -1;
+    host.nInside = 1;
+    host.nGenmaIndex = 32;
+    game.PointAtGenma(1);
+    TargetInfo target;
+    EXPECT_FALSE(cycle.ReadCurrentTarget(target));
+}
+
+TEST_F(RefreshCycleTest, DeadPanelLeavesTheGameAsTheSource)
+{
+    host.nInside = 0;  // what a send to a vanished window answers
+    host.nGenmaIndex = 0;
+    game.PointAtGenma(7);
+    TargetInfo target;
+    ASSERT_TRUE(cycle.ReadCurrentTarget(target));
+    EXPECT_EQ(target.index, 7);
+}
+
+TEST_F(RefreshCycleTest, LeftPressesWithinTheDoubleClickTimeToggleTheOverlay)
+{
+    struct Press {
+        std::uint32_t dwAfter;
+        Calls expected;
+    } presses[] = {
+        {600, {}},                // first press, long after construction
+        {500, {"Place", "Show"}},  // exactly the double-click time
+        {100, {"Hide"}},           // third press within the time of the second
+        {501, {}},
+        {0, {"Place", "Show"}},
+    };
+    for (const Press& p : presses) {
+        host.dwNow += p.dwAfter;
+        EXPECT_EQ(cycle.OnHookEvent(HookLeftButtonDown, 0), 1);
+        EXPECT_EQ(host.Take(), p.expected) << p.dwAfter;
+    }
+    EXPECT_EQ(game.nReads, 0);  // toggling reads nothing
+}
+
+TEST_F(RefreshCycleTest, DoubleClickTimingSurvivesTheCounterWrap)
+{
+    host.dwNow = 0xFFFFFF00u;
+    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    host.dwNow = 0x40;  // 0x140 ms later
+    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    EXPECT_EQ(host.Take(), (Calls{"Place", "Show"}));
+}
+
+TEST_F(RefreshCycleTest, RightButtonHeldOverHalfASecondTogglesThePanelOnce)
+{
+    cycle.OnHookEvent(HookRightButtonDown, 0);
+    EXPECT_EQ(Tick(450), Calls{});
+    cycle.OnHookEvent(HookRightButtonUp, 0);
+    EXPECT_EQ(Tick(200), Calls{});
+
+    cycle.OnHookEvent(HookRightButtonDown, 0);
+    EXPECT_EQ(Tick(400), Calls{});
+    EXPECT_EQ(Tick(100), Calls{});  // 500 is not more than 500
+    EXPECT_EQ(Tick(100), Calls{"TogglePanel"});
+    EXPECT_EQ(Tick(100), Calls{});  // once per press
+    EXPECT_FALSE(cycle.IsRightHeld());
+
+    host.dwNow = 0xFFFFFF00u;
+    cycle.OnHookEvent(HookRightButtonDown, 0);
+    EXPECT_EQ(Tick(0x200), Calls{"TogglePanel"});  // across the wrap
+}
+
+TEST_F(RefreshCycleTest, HeldTabChangesTheTechniqueAtMostEvery200ms)
+{
+    host.bTabDown = true;
+    const std::uint32_t steps[] = {100, 100, 1, 100, 100, 100};
+    const bool changes[] = {false, false, true, false, false, true};
+    for (int i = 0; i < 6; ++i) {
+        const Calls expected = changes[i] ? Calls{"RequestNextTechnique", "Clear"} : Calls{};
+        EXPECT_EQ(Tick(steps[i]), expected) << i;
+    }
+}
+
+TEST_F(RefreshCycleTest, NextTechniqueCyclesOnlyAPinnedGenmaUserWithChoices)
+{
+    const int nThree = UserWithSelectableCount(3);
+    const int nOne = UserWithSelectableCount(1);
+    ASSERT_GE(nThree, 0);
+    ASSERT_GE(nOne, 0);
+    SideState& attack = cycle.SideOf(Side::Attack);
+    struct Case {
+        const char* what;
+        std::int32_t kind;
+        int index;
+        bool pinned;
+        std::int32_t choice, expected;
+    } cases[] = {
+        {"three choices wrap", UnitKindRedUser, nThree, true, 2, 0},
+        {"three choices advance", UnitKindBlueUser, nThree, true, 0, 1},
+        {"one choice", UnitKindRedUser, nOne, true, 0, 0},
+        {"following side", UnitKindRedUser, nThree, false, 1, 1},
+        {"genma", UnitKindGenma, 0, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        attack.kind = c.kind;
+        attack.index = c.index;
+        attack.rank = 1;
+        attack.pinned = c.pinned;
+        attack.techniqueChoice = c.choice;
+        EXPECT_EQ(cycle.NextTechnique(), 1);
+        EXPECT_EQ(attack.techniqueChoice, c.expected) << c.what;
+        EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack"})) << c.what;
+    }
+}
+
+TEST_F(RefreshCycleTest, RevisionChangesAreRangeCheckedAndAlwaysRedisplay)
+{
+    PinAttackOnGenma0();
+    EXPECT_EQ(cycle.ApplyRevision(1, 4), 1);
+    EXPECT_EQ(cycle.GetRevision().attackRank, 4);
+    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack"}));
+
+    const std::uint64_t kMinusOne = static_cast<std::uint64_t>(-1);
+    const std::uint64_t rejected[][2] = {{1, 6}, {5, 0}, {0, kMinusOne}, {4, 4}};
+    for (const auto& r : rejected) {
+        EXPECT_EQ(cycle.ApplyRevision(r[0], r[1]), 1);
+        EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack"}));
+    }
+    const RevisionSettings& rev = cycle.GetRevision();
+    EXPECT_EQ(rev.brightness, 0);
+    EXPECT_EQ(rev.attackRank, 4);
+    EXPECT_EQ(rev.guardModifier, 0);
+}
+
+TEST_F(RefreshCycleTest, SwapMovesEveryFieldIncludingPinAndChoice)
+{
+    PinAttackOnGenma0();
+    cycle.SideOf(Side::Attack).techniqueChoice = 2;
+    host.bShown = true;
+    game.PointAtGenma(9);
+    Tick();
+    EXPECT_EQ(cycle.SwapSides(), 1);
+    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "Guard", "Damage"}));
+    EXPECT_EQ(Attack().index, 9);
+    EXPECT_FALSE(Attack().pinned);
+    EXPECT_EQ(Guard().index, 0);
+    EXPECT_TRUE(Guard().pinned);
+    EXPECT_EQ(Guard().techniqueChoice, 2);
+}
+
+TEST_F(RefreshCycleTest, MapDialogCancelKeepsEverythingAndOkResetsBothSides)
+{
+    PinAttackOnGenma0();
+    const MapInfo before = cycle.GetMapInfo();
+    host.bMapOk = false;
+    EXPECT_EQ(cycle.OpenMapDialog(), 1);
+    EXPECT_EQ(host.Take(), (Calls{"StopTimer", "MapDialog(first)", "StartTimer"}));
+    EXPECT_TRUE(Attack().pinned);
+    EXPECT_EQ(cycle.GetMapInfo().redRank, before.redRank);
+
+    host.bMapOk = true;
+    host.mapFromDialog = before;
+    host.mapFromDialog.redUser = 7;
+    host.mapFromDialog.blueRank = 33;
+    host.mapFromDialog.startTime = before.startTime + 3600;
+    host.mapFromDialog.brightnessKind = 3;
+    EXPECT_EQ(cycle.OpenMapDialog(), 1);
+    EXPECT_EQ(host.Take(), (Calls{"StopTimer", "MapDialog", "Clear", "StartTimer"}));
+    EXPECT_EQ(Attack().kind, UnitKindNone);
+    EXPECT_FALSE(Attack().pinned);
+    EXPECT_EQ(cycle.GetMapInfo().redUser, 7);
+    EXPECT_EQ(cycle.GetMapInfo().blueRank, 33);
+    EXPECT_EQ(cycle.GetMapInfo().startTime, before.startTime + 3600);
+    EXPECT_EQ(cycle.GetMapInfo().brightnessKind, 3);
+}
+
+TEST_F(RefreshCycleTest, OtherMouseMessagesAreAnsweredAndIgnored)
+{
+    game.PointAtGenma(0);
+    for (std::uint32_t message : {0x200u, 0x202u, 0x203u, 0x206u, 0x20Bu, 0xFFFFFFFFu})
+        EXPECT_EQ(cycle.OnHookEvent(message, -120), 1);
+    EXPECT_EQ(host.Take(), Calls{});
+    EXPECT_EQ(game.nReads, 0);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "RevisionSettings.h"
+#include "SideRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TargetInfo Genma(int index)
+{
+    TargetInfo t;
+    t.kind = UnitKindGenma;
+    t.index = index;
+    t.rank = 3;
+    t.lightRevision = 2;
+    t.abilityRevision = -4;
+    t.speedRevision = -4;
+    t.reductionRow = 1;
+    t.time = 100;
+    return t;
+}
+}
+
+TEST(SideRules, SameTargetComparesDecodedFieldsButNotTimeChoiceOrPin)
+{
+    SideState side;
+    StoreTarget(side, Genma(4), 0, true);
+    side.techniqueChoice = 2;
+    TargetInfo later = Genma(4);
+    later.time = 999;
+    EXPECT_TRUE(SameTarget(side, later));
+
+    for (int TargetInfo::*field : {&TargetInfo::kind, &TargetInfo::index, &TargetInfo::rank,
+                                   &TargetInfo::lightRevision, &TargetInfo::abilityRevision,
+                                   &TargetInfo::speedRevision, &TargetInfo::reductionRow}) {
+        TargetInfo other = Genma(4);
+        other.*field += 1;
+        EXPECT_FALSE(SameTarget(side, other));
+    }
+}
+
+TEST(SideRules, EmptyTargetMatchesOnlyAnEmptySide)
+{
+    TargetInfo nothing;
+    SideState side;
+    StoreTarget(side, Genma(1), 0, false);
+    EXPECT_FALSE(SameTarget(side, nothing));
+    ResetSide(side);
+    EXPECT_TRUE(SameTarget(side, nothing));  // other fields left over don't matter
+}
+
+TEST(SideRules, StoreCopiesTheTargetAndResetKeepsTheRest)
+{
+    SideState side;
+    side.techniqueChoice = 5;
+    StoreTarget(side, Genma(7), 0, true);
+    EXPECT_EQ(side.kind, UnitKindGenma);
+    EXPECT_EQ(side.index, 7);
+    EXPECT_EQ(side.rank, 3);
+    EXPECT_EQ(side.lightRevision, 2);
+    EXPECT_EQ(side.abilityRevision, -4);
+    EXPECT_EQ(side.speedRevision, -4);
+    EXPECT_EQ(side.reductionRow, 1);
+    EXPECT_EQ(side.time, 100);
+    EXPECT_EQ(side.techniqueChoice, 0);
+    EXPECT_TRUE(side.pinned);
+
+    ResetSide(side);
+    EXPECT_EQ(side.kind, UnitKindNone);
+    EXPECT_EQ(side.index, -1);
+    EXPECT_FALSE(side.pinned);
+    EXPECT_EQ(side.rank, 3);
+    EXPECT_EQ(side.time, 100);
+}
+
+TEST(RevisionSettings, AcceptsOnlyValuesInEachSettingsRange)
+{
+    struct Case {
+        std::uint64_t setting, value;
+        bool accepted;
+    } cases[] = {
+        {0, 3, true}, {0, 4, false}, {1, 5, true}, {1, 6, false}, {2, 0, true},
+        {3, 3, true}, {4, 4, false}, {5, 0, false}, {0, static_cast<std::uint64_t>(-1), false},
+        {static_cast<std::uint64_t>(-1), 1, false}, {0x100000001ull, 1, false}, {1, 0x100000001ull, false},
+    };
+    for (const Case& c : cases) {
+        RevisionSettings revision;
+        revision.brightness = revision.attackRank = revision.guardRank = 1;
+        revision.attackModifier = revision.guardModifier = 1;
+        const RevisionSettings before = revision;
+        EXPECT_EQ(ApplyRevisionSetting(revision, c.setting, c.value), c.accepted) << c.setting << "," << c.value;
+        const std::int32_t* fields[] = {&revision.brightness, &revision.attackRank, &revision.guardRank,
+                                        &revision.attackModifier, &revision.guardModifier};
+        const std::int32_t* old[] = {&before.brightness, &before.attackRank, &before.guardRank,
+                                     &before.attackModifier, &before.guardModifier};
+        for (std::uint64_t f = 0; f < 5; ++f) {
+            const bool changed = c.accepted && f == c.setting;
+            EXPECT_EQ(*fields[f], changed ? static_cast<std::int32_t>(c.value) : *old[f]) << f;
+        }
+    }
+}
