@@ -20,22 +20,38 @@ bool LocalToCalendar(int nYear, int nMonth, int nDay, int nHour, int nMinute, in
     return true;
 }
 
-bool LocalHourOf(std::int64_t nTime, int& nHour)
+namespace {
+
+bool ToLocal(std::int64_t nTime, std::tm& tmLocal)
 {
     const std::time_t t = static_cast<std::time_t>(nTime);
     if (static_cast<std::int64_t>(t) != nTime) {
         return false; // does not fit the platform's time_t
     }
-    std::tm tmLocal{};
 #ifdef _WIN32
-    if (localtime_s(&tmLocal, &t) != 0) {
-        return false;
-    }
+    return localtime_s(&tmLocal, &t) == 0;
 #else
-    if (localtime_r(&t, &tmLocal) == nullptr) {
+    return localtime_r(&t, &tmLocal) != nullptr;
+#endif
+}
+
+} // namespace
+
+bool LocalHourOf(std::int64_t nTime, int& nHour)
+{
+    std::tm tmLocal{};
+    if (!ToLocal(nTime, tmLocal)) {
         return false;
     }
-#endif
     nHour = tmLocal.tm_hour;
     return true;
+}
+
+bool LocalDateTimeText(std::int64_t nTime, char (&szText)[32])
+{
+    std::tm tmLocal{};
+    if (!ToLocal(nTime, tmLocal)) {
+        return false;
+    }
+    return std::strftime(szText, sizeof szText, "%Y-%m-%d %H:%M:%S", &tmLocal) != 0;
 }

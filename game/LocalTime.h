@@ -10,3 +10,7 @@ bool LocalToCalendar(int nYear, int nMonth, int nDay, int nHour, int nMinute, in
 
 // Local hour 0..23 of calendar seconds; false when the conversion fails.
 bool LocalHourOf(std::int64_t nTime, int& nHour);
+
+// Local broken-down date and time of calendar seconds ("YYYY-MM-DD hh:mm:ss");
+// false when the conversion fails.
+bool LocalDateTimeText(std::int64_t nTime, char (&szText)[32]);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit codes of the calculator.
+constexpr int ExitOk = 0;          // done; a failed decode is reported in the output
+constexpr int ExitFailure = 1;     // an unexpected error inside the calculation
+constexpr int ExitBadInput = 2;    // bad arguments, or an image file missing, unreadable or malformed
+
+// One function per subcommand; args are the words after the subcommand's name.
+// Results go to out, problems to err; the return value is the exit code.
+using CalcCommand = int (*)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// decode IMAGE [--json]: one refresh's decode of a memory image.
+int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

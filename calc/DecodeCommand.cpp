@@ -1,0 +1,147 @@
+// decode IMAGE [--json]: reads a memory image the way one refresh reads the
+// game (map settings, then the pointed unit) and prints what it decoded.
+#include "Commands.h"
+
+#include "GameTables.h"
+#include "LocalTime.h"
+#include "MemoryImage.h"
+#include "SnapshotDecoder.h"
+#include "Utf8.h"
+
+#include <exception>
+#include <ostream>
+
+namespace {
+
+const char* const DecodeUsage = "usage: orvask-calc decode IMAGE [--json]";
+
+const wchar_t* const BrightnessNames[4] = {L"変動", L"常に明るい", L"常に薄明", L"常に暗い"};
+const char* const ReductionLabels[5] = {" 0%", "10%", "20%", "25%", "30%"};
+
+std::string TimeText(std::int64_t nTime)
+{
+    char szText[32];
+    if (!LocalDateTimeText(nTime, szText)) {
+        return "(not a local time)";
+    }
+    return szText;
+}
+
+std::string UserText(std::int32_t user)
+{
+    if (user < 0 || user >= GenmaUserCount) {
+        return "none (index " + std::to_string(user) + ")";
+    }
+    return ToUtf8(GenmaUserName(user)) + " (genma-user " + std::to_string(user) + ")";
+}
+
+std::string Signed(std::int32_t n)
+{
+    return n > 0 ? "+" + std::to_string(n) : std::to_string(n);
+}
+
+void PrintJson(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
+{
+    out << "{\"map_ok\": " << (bMapOk ? "true" : "false") << ", \"map\": {\"redUser\": " << map.redUser
+        << ", \"blueUser\": " << map.blueUser << ", \"redRank\": " << map.redRank << ", \"blueRank\": " << map.blueRank
+        << ", \"startTime\": " << map.startTime << ", \"brightnessKind\": " << map.brightnessKind
+        << "}, \"target_ok\": " << (bTargetOk ? "true" : "false") << ", \"target\": {\"kind\": " << target.kind
+        << ", \"index\": " << target.index << ", \"rank\": " << target.rank
+        << ", \"lightRevision\": " << target.lightRevision << ", \"abilityRevision\": " << target.abilityRevision
+        << ", \"speedRevision\": " << target.speedRevision << ", \"reductionRow\": " << target.reductionRow
+        << ", \"time\": " << target.time << "}}\n";
+}
+
+void PrintText(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
+{
+    out << "Map settings: " << (bMapOk ? "decoded" : "decode failed (fields not reached keep their defaults)")
+        << "\n";
+    out << "  red team  (紅組): " << UserText(map.redUser) << ", rank " << map.redRank << "\n";
+    out << "  blue team (蒼組): " << UserText(map.blueUser) << ", rank " << map.blueRank << "\n";
+    out << "  battle start: " << TimeText(map.startTime) << " (startTime " << map.startTime << ")\n";
+    out << "  brightness: " << map.brightnessKind;
+    if (map.brightnessKind >= 0 && map.brightnessKind < 4) {
+        out << " " << ToUtf8(BrightnessNames[map.brightnessKind]);
+    }
+    out << "\n";
+
+    out << "Pointed unit: " << (bTargetOk ? "decoded" : "decode failed") << "\n";
+    switch (target.kind) {
+    case UnitKindNone:
+        out << "  nothing pointed at\n";
+        break;
+    case UnitKindRedUser:
+    case UnitKindBlueUser:
+        out << "  " << (target.kind == UnitKindRedUser ? "紅幻魔使い " : "蒼幻魔使い ") << UserText(target.index)
+            << ", rank " << target.rank << "\n";
+        break;
+    default:
+        out << "  genma " << ToUtf8(GenmaName(target.index)) << " (index " << target.index << "), level "
+            << target.rank << "\n";
+        break;
+    }
+    if (target.kind != UnitKindNone) {
+        out << "  light revision " << Signed(target.lightRevision) << ", ability revision "
+            << Signed(target.abilityRevision) << ", speed revision " << Signed(target.speedRevision) << "\n";
+        out << "  damage reduction row " << target.reductionRow;
+        if (target.reductionRow >= 0 && target.reductionRow < 5) {
+            out << " (" << ReductionLabels[target.reductionRow] << ")";
+        } else {
+            out << " (unknown damage percentage)";
+        }
+        out << "\n";
+    }
+    out << "  in-game time: " << TimeText(target.time) << " (time " << target.time << ")\n";
+}
+
+} // namespace
+
+int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::string strImage;
+    bool bJson = false;
+    for (const std::string& strArg : args) {
+        if (strArg == "--json") {
+            bJson = true;
+        } else if (!strArg.empty() && strArg[0] == '-' && strArg != "-") {
+            err << "orvask-calc decode: unknown option '" << strArg << "'\n" << DecodeUsage << "\n";
+            return ExitBadInput;
+        } else if (strImage.empty()) {
+            strImage = strArg;
+        } else {
+            err << "orvask-calc decode: only one IMAGE may be given\n" << DecodeUsage << "\n";
+            return ExitBadInput;
+        }
+    }
+    if (strImage.empty()) {
+        err << "orvask-calc decode: missing IMAGE\n" << DecodeUsage << "\n";
+        return ExitBadInput;
+    }
+
+    CMemoryImage image;
+    std::string strError;
+    if (!LoadMemoryImage(strImage, image, strError)) {
+        err << "orvask-calc decode: " << strError << "\n";
+        return ExitBadInput;
+    }
+
+    // The overlay's map before the game was ever read.
+    MapInfo map;
+    TargetInfo target;
+    bool bMapOk = false;
+    bool bTargetOk = false;
+    try {
+        bMapOk = ReadMapInfo(image, map);
+        bTargetOk = ReadTargetInfo(image, map, target);
+    } catch (const std::exception& e) {
+        err << "orvask-calc decode: " << e.what() << "\n";
+        return ExitFailure;
+    }
+
+    if (bJson) {
+        PrintJson(out, bMapOk, map, bTargetOk, target);
+    } else {
+        PrintText(out, bMapOk, map, bTargetOk, target);
+    }
+    return ExitOk;
+}

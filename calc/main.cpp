@@ -1,0 +1,53 @@
+// orvask-calc: the game core without the game. Each subcommand lives in its
+// own file (DecodeCommand.cpp, ...); this file only picks one by name.
+#include "Commands.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CommandEntry {
+    const char* pszName;
+    CalcCommand pfnRun;
+    const char* pszSummary;
+};
+
+// Add a subcommand here: its name, its Run function (declared in Commands.h)
+// and one line of help.
+const CommandEntry CommandTable[] = {
+    {"decode", RunDecodeCommand, "decode IMAGE [--json]   decode a memory image like one refresh"},
+};
+
+void PrintUsage(std::ostream& os)
+{
+    os << "usage: orvask-calc COMMAND [ARGS...]\ncommands:\n";
+    for (const CommandEntry& entry : CommandTable) {
+        os << "  " << entry.pszSummary << "\n";
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        PrintUsage(std::cerr);
+        return ExitBadInput;
+    }
+    const std::string strName = argv[1];
+    if (strName == "-h" || strName == "--help" || strName == "help") {
+        PrintUsage(std::cout);
+        return ExitOk;
+    }
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    for (const CommandEntry& entry : CommandTable) {
+        if (strName == entry.pszName) {
+            return entry.pfnRun(args, std::cout, std::cerr);
+        }
+    }
+    std::cerr << "orvask-calc: unknown command '" << strName << "'\n";
+    PrintUsage(std::cerr);
+    return ExitBadInput;
+}

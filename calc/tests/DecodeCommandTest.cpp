@@ -1,0 +1,147 @@
+#include "Commands.h"
+
+#include "LocalTime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The example image: ﾃﾞｱﾙﾏ level 3, strengthened, 90% damage, at 10:00 of a
+// battle that started at 8:30; red ﾓﾓｽｹ rank 50, blue ﾋﾐｶ rank 1.
+const char* const BattleImage =
+    "0xa0e514 600\n0x92f4b0 90\n0x92f7ae 0x00010000\n"
+    "0x907130 1\n0x90713c 24\n0x907140 26\n0x907144 15\n0x907148 22\n0x90714c 22\n"
+    "0x90719c 0\n0x9071a8 2\n0x9071ac 1\n0x9071b0 6\n0x9071b4 6\n0x9071b8 7\n"
+    "0xa0eb40 0x903cbe\n0xa0eb2c 90\n0xa0eb74 1\n0xa0eb78 0\n0xa0eb88 2\n";
+
+struct CommandRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class DecodeCommandTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        std::error_code error;
+        std::filesystem::remove(m_path, error);
+    }
+
+    std::string WriteImage(const std::string& strText)
+    {
+        m_path = std::filesystem::temp_directory_path() /
+                 ("orvask-decode-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  ".image");
+        std::ofstream(m_path, std::ios::binary) << strText;
+        return m_path.string();
+    }
+
+    static CommandRun Decode(const std::vector<std::string>& args)
+    {
+        std::ostringstream out, err;
+        const int code = RunDecodeCommand(args, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    static std::int64_t LocalTime(int nHour, int nMinute)
+    {
+        std::int64_t t = 0;
+        EXPECT_TRUE(LocalToCalendar(2000, 1, 1, nHour, nMinute, 0, t));
+        return t;
+    }
+
+    std::filesystem::path m_path;
+};
+
+TEST_F(DecodeCommandTest, JsonOfAGoodImage)
+{
+    const CommandRun run = Decode({WriteImage(BattleImage), "--json"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "{\"map_ok\": true, \"map\": {\"redUser\": 0, \"blueUser\": 1, \"redRank\": 50, "
+                       "\"blueRank\": 1, \"startTime\": " + std::to_string(LocalTime(8, 30)) +
+                       ", \"brightnessKind\": 0}, \"target_ok\": true, \"target\": {\"kind\": 3, \"index\": 1, "
+                       "\"rank\": 3, \"lightRevision\": 2, \"abilityRevision\": 4, \"speedRevision\": 4, "
+                       "\"reductionRow\": 1, \"time\": " + std::to_string(LocalTime(10, 0)) + "}}\n");
+}
+
+TEST_F(DecodeCommandTest, ReadableTextNamesTheUnits)
+{
+    const CommandRun run = Decode({WriteImage(BattleImage)});
+    EXPECT_EQ(run.code, 0);
+    for (const char* pszPart : {"ﾓﾓｽｹ (genma-user 0), rank 50", "ﾋﾐｶ (genma-user 1), rank 1", "0 変動",
+                                "genma ﾃﾞｱﾙﾏ (index 1), level 3", "light revision +2", "ability revision +4",
+                                "damage reduction row 1 (10%)", "2000-01-01 10:00:00"}) {
+        EXPECT_NE(run.out.find(pszPart), std::string::npos) << pszPart << "\n" << run.out;
+    }
+}
+
+TEST_F(DecodeCommandTest, FailedDecodesAreReportedWithExitZero)
+{
+    const struct {
+        const char* pszExtra; // appended: later lines replace earlier values
+        const char* pszExpect;
+    } cases[] = {
+        {"0xa0eb2c 85\n", "\"target_ok\": false"},                          // unknown damage percentage
+        {"0xa0eb88 5\n", "\"target_ok\": false"},                           // genma level out of range
+        {"0x90719c 26\n", "\"map_ok\": false"},                             // unknown genma-user code
+        {"0x92f7ae 0x00030000\n", "\"map_ok\": false, \"map\": {\"redUser\": -1"}, // unknown brightness
+        {"0xa0eb40 7\n", "\"target\": {\"kind\": 0, \"index\": -1"},        // nothing pointed at
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszExtra);
+        const CommandRun run = Decode({"--json", WriteImage(std::string(BattleImage) + c.pszExtra)});
+        EXPECT_EQ(run.code, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find(c.pszExpect), std::string::npos) << run.out;
+    }
+    // An image with almost nothing in it: both decodes fail at the first read.
+    const CommandRun run = Decode({WriteImage("0x1 1\n"), "--json"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("\"map_ok\": false"), std::string::npos);
+    EXPECT_NE(run.out.find("\"target_ok\": false"), std::string::npos);
+    EXPECT_EQ(Decode({m_path.string()}).out.find("Map settings: decode failed"), 0u);
+}
+
+TEST_F(DecodeCommandTest, MalformedImageNamesFileAndLine)
+{
+    const std::string strPath = WriteImage("# header\n0xa0e514 600\n0x92f4b0 ninety\n");
+    const CommandRun run = Decode({strPath, "--json"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(strPath + ":3:"), std::string::npos) << run.err;
+}
+
+TEST_F(DecodeCommandTest, BadArgumentsAndMissingFiles)
+{
+    const std::string strPath = WriteImage(BattleImage);
+    const std::vector<std::string> bad[] = {{}, {"--json"}, {strPath, "--xml"}, {strPath, strPath},
+                                            {"/nonexistent/battle.image"}};
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args.empty() ? "(none)" : args.back());
+        const CommandRun run = Decode(args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(run.err.empty());
+    }
+    EXPECT_NE(Decode({"/nonexistent/battle.image"}).err.find("/nonexistent/battle.image"), std::string::npos);
+}
+
+TEST_F(DecodeCommandTest, ShippedExampleDecodes)
+{
+    const CommandRun run = Decode({ORVASK_CALC_EXAMPLE_IMAGE, "--json"});
+    if (run.code == 2 && run.err.find("cannot open") != std::string::npos) {
+        GTEST_SKIP() << "example image not reachable from here: " << run.err;
+    }
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("\"map_ok\": true"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"target_ok\": true"), std::string::npos) << run.out;
+}
+
+} // namespace
