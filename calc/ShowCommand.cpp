@@ -12,7 +12,10 @@
 #include "TextLabel.h"
 #include "Utf8.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iomanip>
