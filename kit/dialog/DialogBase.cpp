@@ -1,0 +1,103 @@
+#include "DialogBase.h"
+
+#include "DialogGeometry.h"
+
+namespace {
+PixelRect ToPixelRect(const RECT& rc)
+{
+    return PixelRect{rc.left, rc.top, rc.right, rc.bottom};
+}
+
+PixelRect WindowPixelRect(HWND hWnd)
+{
+    RECT rc{};
+    ::GetWindowRect(hWnd, &rc);
+    return ToPixelRect(rc);
+}
+}
+
+CDialogBase::CDialogBase(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr), m_crBack(::GetSysColor(COLOR_BTNFACE)), m_nid{}
+{
+    m_brBack.CreateSolidBrush(m_crBack);
+    m_nid.cbSize = NOTIFYICONDATAW_V3_SIZE;  // the layout that ends with guidItem
+    m_nid.hWnd = nullptr;
+    m_nid.uID = 1;
+    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    m_nid.uCallbackMessage = WM_TRAYICON;
+    m_nid.hIcon = ::LoadIconW(nullptr, IDI_INFORMATION);
+}
+
+CDialogBase::~CDialogBase() = default;
+
+void CDialogBase::SetBackColor(COLORREF crBack)
+{
+    m_crBack = crBack;
+    m_brBack.DeleteObject();
+    m_brBack.CreateSolidBrush(crBack);
+}
+
+void CDialogBase::SetRegionVisible(bool bShow)
+{
+    m_bVisible = bShow;
+    RECT rc{};
+    if (bShow) {
+        ::GetWindowRect(m_hWnd, &rc);
+        rc = RECT{0, 0, rc.right - rc.left, rc.bottom - rc.top};
+    }
+    CRgn rgn;
+    rgn.CreateRectRgn(rc.left, rc.top, rc.right, rc.bottom);
+    // The window owns the region once it is set.
+    if (rgn.GetSafeHandle() && ::SetWindowRgn(m_hWnd, rgn.GetSafeHandle(), TRUE))
+        rgn.Detach();
+}
+
+unsigned CDialogBase::GetOffScreenEdges(HWND hWnd, int x, int y) const
+{
+    return ::GetOffScreenEdges(WindowPixelRect(hWnd), x, y, WindowPixelRect(::GetDesktopWindow()));
+}
+
+void CDialogBase::MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
+                                 bool flipRight, int rightOffset, bool flipBottom, int bottomOffset)
+{
+    POINT pt{};
+    ::GetCursorPos(&pt);
+    PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), WindowPixelRect(::GetDesktopWindow()),
+                                      PixelPoint{pt.x, pt.y}, dx, dy, flipLeft, leftOffset, flipTop, topOffset,
+                                      flipRight, rightOffset, flipBottom, bottomOffset);
+    ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
+{
+    PixelRect dialog = WindowPixelRect(m_hWnd);
+    PixelSize size = ::FitToControls(dialog, WindowPixelRect(hRightControl), WindowPixelRect(hBottomControl),
+                                     (GetExStyle() & WS_EX_WINDOWEDGE) != 0, ::GetSystemMetrics(SM_CXEDGE),
+                                     ::GetSystemMetrics(SM_CYEDGE));
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, dialog.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (IsCtlColorMessage(message)) {
+        // The default handling first offers the request to a kit child control.
+        LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+        if (reinterpret_cast<HWND>(lParam) != m_hWnd)
+            return result;
+        ::SetBkColor(reinterpret_cast<HDC>(wParam), m_crBack);
+        return reinterpret_cast<LRESULT>(m_brBack.GetSafeHandle());
+    }
+    switch (message) {
+    case WM_HELP:
+        return TRUE;  // F1 goes no further than the dialog
+    case WM_NCHITTEST: {
+        LRESULT hit = CDialog::WindowProc(message, wParam, lParam);
+        return m_bDragByClient && hit == HTCLIENT ? HTCAPTION : hit;
+    }
+    case WM_WINDOWPOSCHANGING:
+        if (!m_bAllowShow && lParam)
+            reinterpret_cast<WINDOWPOS*>(lParam)->flags &= ~SWP_SHOWWINDOW;
+        break;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}

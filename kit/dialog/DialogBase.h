@@ -1,0 +1,45 @@
+// Base of every dialog of both programs: a solid background of its own,
+// no F1 help, optional dragging by the bare client area, an optional lock
+// against being shown, hiding by an empty window region (the window keeps
+// receiving messages and timers), a tray icon record for the derived dialog
+// to register, and placement next to the cursor.
+#pragma once
+
+#include "Dialog.h"
+#include "Gdi.h"
+
+#include <shellapi.h>
+
+// Callback message of the tray icon record m_nid.
+constexpr UINT WM_TRAYICON = WM_USER + 255;
+
+class CDialogBase : public CDialog
+{
+public:
+    explicit CDialogBase(UINT nIDTemplate);
+    ~CDialogBase() override;
+
+    bool m_bDragByClient = false;  // a press on the bare surface drags the window
+    bool m_bAllowShow = true;      // false: every show request is stripped
+    bool m_bVisible = true;        // last state given to SetRegionVisible
+    CBrush m_brBack;
+    COLORREF m_crBack;
+    NOTIFYICONDATAW m_nid;
+
+    // Takes effect at the next paint of the dialog.
+    void SetBackColor(COLORREF crBack);
+    // Whole-window region when bShow, an empty one otherwise.
+    void SetRegionVisible(bool bShow);
+
+    // Screen edges (OFFSCREEN_* bits) hWnd, at its current size, would cross
+    // with its top-left corner at (x, y); the screen is the desktop window.
+    unsigned GetOffScreenEdges(HWND hWnd, int x, int y) const;
+    // Moves the dialog to the cursor offset by (dx, dy); an edge it would cross
+    // clamps it, or with that edge's flip switch puts it on the other side.
+    void MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
+                        bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
+    // Stretches the dialog to end at rightControl's right and bottomControl's bottom edge.
+    void FitToControls(HWND hRightControl, HWND hBottomControl);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

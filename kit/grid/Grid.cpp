@@ -1,0 +1,289 @@
+#include "Grid.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kScrollToEnd = 65535;
+}
+
+HDC CRowPicture::GetDC()
+{
+    if (!m_hDC) {
+        m_hDC = ::CreateCompatibleDC(nullptr);
+        if (m_hDC)
+            m_hOldBitmap = ::SelectObject(m_hDC, m_hBitmap);
+    }
+    return m_hDC;
+}
+
+void CRowPicture::ReleaseDC()
+{
+    if (!m_hDC)
+        return;
+    ::SelectObject(m_hDC, m_hOldBitmap);
+    ::DeleteDC(m_hDC);
+    m_hDC = nullptr;
+}
+
+CGrid::CGrid() = default;
+
+CGrid::~CGrid()
+{
+    m_ImageList.DeleteImageList();
+    m_Pictures.reset();
+    m_BackColors.reset();
+    m_TextColors.reset();
+}
+
+void CGrid::InitGrid(int cx, int cy)
+{
+    if (m_TextColors)
+        return;  // set up once
+    SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+
+    m_TextColors = std::make_unique<std::unique_ptr<COLORREF[]>[]>(kMaxRows);
+    m_BackColors = std::make_unique<std::unique_ptr<COLORREF[]>[]>(kMaxRows);
+    for (int row = 0; row < kMaxRows; ++row) {
+        m_TextColors[row] = std::make_unique<COLORREF[]>(kMaxColumns);
+        m_BackColors[row] = std::make_unique<COLORREF[]>(kMaxColumns);
+    }
+    m_Pictures = std::make_unique<CRowPicture*[]>(kMaxRows);
+
+    if (cx > 0 && cy > 0) {
+        m_rcPicture = RECT{0, 0, cx, cy};
+        // The grid owns the image list; the list must not destroy it as well.
+        ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, GetStyle() | LVS_SHAREIMAGELISTS);
+        m_ImageList.Create(cx, cy, ILC_COLOR, 0, 0);
+        SetImageList(m_ImageList, LVSIL_STATE);
+        InsertGridColumn(cx, -1, L"", true);
+    } else {
+        m_rcPicture = RECT{0, 0, 0, 0};
+        InsertGridColumn(0, -1, L"", true);
+        ::EnableWindow(GetHeaderCtrl(), FALSE);
+    }
+    InitCellColors();
+    std::fill_n(m_Pictures.get(), kMaxRows, nullptr);
+    m_crBack = kWhite;
+    SetBkColor(kWhite);
+}
+
+void CGrid::InsertGridColumn(int nWidth, int nColumn, const wchar_t* pszTitle, bool bCentered)
+{
+    std::wstring title = pszTitle ? pszTitle : L"";
+    LVCOLUMNW column{};
+    column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+    column.fmt = bCentered ? LVCFMT_CENTER : LVCFMT_LEFT;
+    column.cx = nWidth;
+    column.pszText = title.data();
+    column.iSubItem = nColumn + 1;
+    InsertColumn(nColumn + 1, column);
+}
+
+void CGrid::InitCellColors()
+{
+    if (!m_TextColors)
+        return;
+    const COLORREF crText = ::GetSysColor(COLOR_WINDOWTEXT);
+    for (int row = 0; row < kMaxRows; ++row) {
+        std::fill_n(m_TextColors[row].get(), kMaxColumns, crText);
+        std::fill_n(m_BackColors[row].get(), kMaxColumns, kWhite);
+    }
+}
+
+void CGrid::FitToContents()
+{
+    // One item less than the list holds: the list's estimate for n items
+    // leaves a spare row below the last one.
+    DWORD size = ApproximateViewRect(GetItemCount() - 1, -1, -1);
+    int cx = static_cast<short>(LOWORD(size));
+    int cy = static_cast<short>(HIWORD(size));
+    if (GetExStyle() & WS_EX_CLIENTEDGE) {
+        cx += 2 * ::GetSystemMetrics(SM_CXEDGE);
+        cy += 2 * ::GetSystemMetrics(SM_CYEDGE);
+    }
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, cx + 1, cy + 1, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CGrid::OnHotTrackCell(int, int) {}
+
+int CGrid::GetHeaderItemCount() const
+{
+    HWND hHeader = GetHeaderCtrl();
+    return hHeader ? static_cast<int>(::SendMessageW(hHeader, HDM_GETITEMCOUNT, 0, 0)) : 0;
+}
+
+bool CGrid::HasCell(int nRow, int nListColumn) const
+{
+    return m_TextColors && nRow >= 0 && nRow < kMaxRows && nListColumn >= 0 && nListColumn < kMaxColumns;
+}
+
+int CGrid::GetRowCount() const
+{
+    return GetItemCount();
+}
+
+int CGrid::GetColumnCount() const
+{
+    return std::max(0, GetHeaderItemCount() - 1);
+}
+
+void CGrid::InsertRow(int nRow)
+{
+    int row = InsertItem(nRow, L"");
+    if (!HasCell(row, 0))
+        return;
+    // Rows below move down with their colours; the new row gets the defaults.
+    std::rotate(&m_TextColors[row], &m_TextColors[kMaxRows - 1], &m_TextColors[kMaxRows]);
+    std::rotate(&m_BackColors[row], &m_BackColors[kMaxRows - 1], &m_BackColors[kMaxRows]);
+    std::fill_n(m_TextColors[row].get(), kMaxColumns, ::GetSysColor(COLOR_WINDOWTEXT));
+    std::fill_n(m_BackColors[row].get(), kMaxColumns, kWhite);
+}
+
+void CGrid::DeleteAllRows()
+{
+    DeleteAllItems();
+    InitCellColors();
+}
+
+void CGrid::SetCellTextColor(int nRow, int nColumn, uint32_t crText)
+{
+    if (HasCell(nRow, nColumn + 1))
+        m_TextColors[nRow][nColumn + 1] = crText;
+}
+
+void CGrid::SetCellBackColor(int nRow, int nColumn, uint32_t crBack)
+{
+    if (HasCell(nRow, nColumn + 1))
+        m_BackColors[nRow][nColumn + 1] = crBack;
+}
+
+void CGrid::SetCellText(int nRow, int nColumn, const wchar_t* pszText)
+{
+    SetItemText(nRow, nColumn + 1, pszText ? pszText : L"");
+}
+
+void CGrid::ClearCellTexts()
+{
+    for (int row = 0; row < GetItemCount(); ++row) {
+        const int columns = GetHeaderItemCount();
+        for (int column = 1; column < columns; ++column)
+            SetItemText(row, column, L"");
+    }
+}
+
+void CGrid::SetCellsBackColor(uint32_t crBack)
+{
+    const int rows = std::min(GetItemCount(), kMaxRows);
+    const int columns = std::min(GetHeaderItemCount(), kMaxColumns);
+    if (!m_BackColors)
+        return;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 1; column < columns; ++column)
+            m_BackColors[row][column] = crBack;
+}
+
+void CGrid::SetLineBackColor(bool bByRow, int nIndex, uint32_t crBack)
+{
+    if (bByRow) {
+        const int columns = std::min(GetHeaderItemCount(), kMaxColumns);
+        for (int column = 1; column < columns; ++column)
+            if (HasCell(nIndex, column))
+                m_BackColors[nIndex][column] = crBack;
+        return;
+    }
+    const int rows = std::min(GetItemCount(), kMaxRows);
+    for (int row = 0; row < rows; ++row)
+        if (HasCell(row, nIndex + 1))
+            m_BackColors[row][nIndex + 1] = crBack;
+}
+
+void CGrid::DrawRowPicture(HDC hDC, const RECT& rcItem, int nRow)
+{
+    CRowPicture* pPicture = m_Pictures[nRow];
+    HDC hPictureDC = pPicture->GetDC();
+    if (!hPictureDC)
+        return;
+    ::SetStretchBltMode(hDC, COLORONCOLOR);
+    ::StretchBlt(hDC, rcItem.left, rcItem.top, m_rcPicture.right, m_rcPicture.bottom, hPictureDC, 0, 0,
+                 pPicture->GetWidth(), pPicture->GetHeight(), SRCCOPY);
+    pPicture->ReleaseDC();
+}
+
+LRESULT CGrid::OnCustomDraw(NMLVCUSTOMDRAW* pDraw)
+{
+    const int row = static_cast<int>(pDraw->nmcd.dwItemSpec);
+    switch (pDraw->nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+        return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT: {
+        const RECT& rc = pDraw->nmcd.rc;
+        const bool hasRect = rc.left || rc.top || rc.right || rc.bottom;
+        if (hasRect && HasCell(row, 0) && m_Pictures[row])
+            DrawRowPicture(pDraw->nmcd.hdc, rc, row);
+        return CDRF_NOTIFYSUBITEMDRAW;
+    }
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+        // Cells outside the tables keep whatever the list chose.
+        if (HasCell(row, pDraw->iSubItem)) {
+            pDraw->clrText = m_TextColors[row][pDraw->iSubItem];
+            pDraw->clrTextBk = m_BackColors[row][pDraw->iSubItem];
+        }
+        return CDRF_NEWFONT;
+    default:
+        return CDRF_DODEFAULT;
+    }
+}
+
+bool CGrid::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_NOTIFY)
+        return CListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+    NMHDR* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    switch (pHeader->code) {
+    case NM_CUSTOMDRAW:
+        *pResult = OnCustomDraw(reinterpret_cast<NMLVCUSTOMDRAW*>(lParam));
+        return true;
+    case LVN_ITEMCHANGING: {
+        NMLISTVIEW* pChange = reinterpret_cast<NMLISTVIEW*>(lParam);
+        if (m_bSelectable) {
+            *pResult = 0;
+        } else {
+            pChange->uNewState &= ~static_cast<UINT>(LVIS_SELECTED);
+            *pResult = 1;
+        }
+        return true;
+    }
+    case LVN_HOTTRACK: {
+        const NMLISTVIEW* pTrack = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        OnHotTrackCell(pTrack->iItem, pTrack->iSubItem == -1 ? -1 : pTrack->iSubItem - 1);
+        *pResult = 0;  // the list's own hot tracking goes on
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+LRESULT CGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+        // Scroll first; the key then has its usual effect as well.
+        if ((wParam == VK_END || wParam == VK_HOME) && (::GetAsyncKeyState(VK_CONTROL) & 0x8000))
+            Scroll(0, wParam == VK_END ? kScrollToEnd : -kScrollToEnd);
+        break;
+    case WM_MOUSEWHEEL:
+        if (m_nWheelStep != -1) {
+            const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+            if (delta > 0)
+                Scroll(0, -m_nWheelStep);
+            else if (delta < 0)
+                Scroll(0, m_nWheelStep);
+            return 1;
+        }
+        break;
+    }
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
