@@ -2,6 +2,10 @@
 # One test program per folder; ctest runs it whole (under Wine for the cross
 # build), and each program leaves a GoogleTest XML report for the summary.
 function(orvask_add_gtest name)
+  # The fuzz build has no GoogleTest: test programs are left out of it.
+  if(ORVASK_FUZZ)
+    return()
+  endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(WIN32)
