@@ -15,3 +15,6 @@ using CalcCommand = int (*)(const std::vector<std::string>& args, std::ostream& 
 
 // decode IMAGE [--json]: one refresh's decode of a memory image.
 int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// show [options] [--json]: one full redisplay of the overlay into text views.
+int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

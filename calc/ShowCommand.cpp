@@ -227,6 +227,7 @@ struct ShowOptions {
     std::int32_t settings[5] = {0, 0, 0, 0, 0};  // brightness, ranks, modifiers
     std::string strImage;
     bool bJson = false;
+    bool bHelp = false;
 };
 
 bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, std::string& strError)
@@ -237,6 +238,10 @@ bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, st
         const std::string& strOption = args[i];
         if (strOption == "--json") {
             options.bJson = true;
+            continue;
+        }
+        if (strOption == "--help" || strOption == "-h") {
+            options.bHelp = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -287,6 +292,10 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!ParseOptions(args, options, strError)) {
         err << "orvask-calc show: " << strError << "\n" << ShowUsage << "\n";
         return ExitBadInput;
+    }
+    if (options.bHelp) {
+        out << ShowUsage << "\n";
+        return ExitOk;
     }
     CMemoryImage image;  // empty: every game read fails
     if (!options.strImage.empty() && !LoadMemoryImage(options.strImage, image, strError)) {

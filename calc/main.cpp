@@ -18,6 +18,7 @@ struct CommandEntry {
 // and one line of help.
 const CommandEntry CommandTable[] = {
     {"decode", RunDecodeCommand, "decode IMAGE [--json]   decode a memory image like one refresh"},
+    {"show", RunShowCommand, "show [OPTIONS] [--json] one overlay redisplay; show --help lists OPTIONS"},
 };
 
 void PrintUsage(std::ostream& os)
