@@ -2,9 +2,13 @@
 # demo.sh RELEASE_DIR WIN_DIR: shows the system at work.
 release=$1
 calc="$release/calc/orvask-calc"
-if [ -x "$calc" ] && [ -f calc/examples/battle.image ]; then
-  echo "== orvask-calc decode calc/examples/battle.image"
-  "$calc" decode calc/examples/battle.image
+image=calc/examples/battle.image
+if [ -x "$calc" ] && [ -f "$image" ]; then
+  echo "== orvask-calc decode $image"
+  "$calc" decode "$image"
+  echo
+  echo "== orvask-calc decode $image --json"
+  "$calc" decode "$image" --json
 else
   echo "The calculator is not built yet."
 fi
