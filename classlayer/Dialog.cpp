@@ -8,6 +8,13 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 
 CDialog::CDialog(UINT nIDTemplate, HWND hParent) : m_nIDTemplate(nIDTemplate), m_hParent(hParent) {}
 
+CDialog::~CDialog()
+{
+    // The derived parts are gone: no message may reach them any more.
+    if (HWND hWnd = UnsubclassWindow(); hWnd && !m_bModal)
+        ::DestroyWindow(hWnd);
+}
+
 INT_PTR CDialog::DoModal()
 {
     if (m_hWnd)

@@ -24,6 +24,8 @@ class CDialog : public CWnd
 {
 public:
     explicit CDialog(UINT nIDTemplate, HWND hParent = nullptr);
+    // A modeless dialog still open is destroyed with its object.
+    ~CDialog() override;
 
     // Runs the dialog modally; the EndDialog result, or -1 when it could not be created.
     INT_PTR DoModal();

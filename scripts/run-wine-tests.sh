@@ -44,6 +44,9 @@ mkdir -p "$WINEPREFIX"
 for face in 'ＭＳ Ｐ明朝:IPAPMincho' 'MS UI Gothic:IPAPGothic' 'MS Shell Dlg:IPAPGothic'; do
   "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%:*}" /d "${face##*:}" /f >/dev/null 2>&1
 done
+# No window manager runs on the virtual display: windows that Wine hands to
+# one wait up to 2 s for it on every unmap, so Wine manages them all itself.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -w
 
 # GUI tests share one display and keyboard focus: run them one at a time.

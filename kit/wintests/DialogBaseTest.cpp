@@ -1,0 +1,203 @@
+#include "KitTestDialog.h"
+
+namespace {
+
+// A point of the dialog's bare surface (no control there), client coordinates.
+POINT BarePoint(HWND hDlg)
+{
+    RECT rc{};
+    ::GetClientRect(hDlg, &rc);
+    return POINT{rc.right - 6, rc.bottom - 6};
+}
+
+POINT ToScreen(HWND hWnd, POINT pt)
+{
+    ::ClientToScreen(hWnd, &pt);
+    return pt;
+}
+
+// Top-level window that counts the help requests reaching it.
+int g_nOwnerHelps = 0;
+LRESULT CALLBACK OwnerProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_HELP)
+        ++g_nOwnerHelps;
+    return ::DefWindowProcW(hWnd, message, wParam, lParam);
+}
+
+HWND CreateOwner()
+{
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = OwnerProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"KitTestOwner";
+    ::RegisterClassW(&wc);
+    return ::CreateWindowExW(0, L"KitTestOwner", L"owner", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr,
+                             wc.hInstance, nullptr);
+}
+
+}  // namespace
+
+TEST_F(KitDialogTest, StartsWithDefaultsAndAnUnregisteredTrayRecord)
+{
+    EXPECT_FALSE(m_dlg.m_bDragByClient);
+    EXPECT_TRUE(m_dlg.m_bAllowShow);
+    EXPECT_TRUE(m_dlg.m_bVisible);
+    EXPECT_EQ(m_dlg.m_crBack, ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_NE(m_dlg.m_brBack.GetSafeHandle(), nullptr);
+    EXPECT_EQ(m_dlg.m_nid.hWnd, nullptr);
+    EXPECT_EQ(m_dlg.m_nid.uID, 1u);
+    EXPECT_EQ(m_dlg.m_nid.uFlags, 7u);
+    EXPECT_EQ(m_dlg.m_nid.uCallbackMessage, 0x4FFu);
+    EXPECT_EQ(m_dlg.m_nid.hIcon, ::LoadIconW(nullptr, IDI_INFORMATION));
+    EXPECT_EQ(m_dlg.m_nid.szTip[0], L'\0');
+}
+
+TEST_F(KitDialogTest, PaintsItsSurfaceInItsBackColourAndLeavesPlainChildrenAlone)
+{
+    m_dlg.SetBackColor(0x0000FF);
+    ::InvalidateRect(m_dlg, nullptr, TRUE);
+    POINT bare = BarePoint(m_dlg);
+    EXPECT_EQ(PaintedPixel(m_dlg, bare.x, bare.y), 0x0000FFu);
+
+    // The dialog's own request: its brush and background; the text colour is
+    // what the platform's default handling left.
+    HDC hDC = ::GetDC(m_dlg);
+    HDC hDefaultDC = ::GetDC(m_dlg);
+    ::DefWindowProcW(m_dlg, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hDefaultDC), reinterpret_cast<LPARAM>(m_dlg.m_hWnd));
+    LRESULT brush = m_dlg.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hDC), reinterpret_cast<LPARAM>(m_dlg.m_hWnd));
+    EXPECT_EQ(brush, reinterpret_cast<LRESULT>(m_dlg.m_brBack.GetSafeHandle()));
+    EXPECT_EQ(::GetBkColor(hDC), 0x0000FFu);
+    EXPECT_EQ(::GetTextColor(hDC), ::GetTextColor(hDefaultDC));
+    ::ReleaseDC(m_dlg, hDefaultDC);
+
+    // A child that is no kit control gets exactly the platform's default.
+    HWND hPlain = m_dlg.GetDlgItem(IDC_PLAIN);
+    hDefaultDC = ::GetDC(hPlain);
+    LRESULT expected = ::DefWindowProcW(m_dlg, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDefaultDC), reinterpret_cast<LPARAM>(hPlain));
+    brush = m_dlg.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDC), reinterpret_cast<LPARAM>(hPlain));
+    EXPECT_EQ(brush, expected);
+    EXPECT_EQ(::GetBkColor(hDC), ::GetBkColor(hDefaultDC));
+    EXPECT_EQ(::GetTextColor(hDC), ::GetTextColor(hDefaultDC));
+    ::ReleaseDC(hPlain, hDefaultDC);
+    ::ReleaseDC(m_dlg, hDC);
+}
+
+TEST_F(KitDialogTest, HelpRequestsStopAtAKitDialog)
+{
+    HWND hOwner = CreateOwner();
+    ASSERT_NE(hOwner, nullptr);
+    struct Case {
+        bool bKit;
+        int nExpectedAtOwner;
+    };
+    for (Case c : {Case{false, 1}, Case{true, 0}}) {
+        CDialog plain(IDD_KIT);
+        CKitTestDialog kit;
+        CDialog& dlg = c.bKit ? static_cast<CDialog&>(kit) : plain;
+        ASSERT_TRUE(dlg.Create(hOwner));
+        g_nOwnerHelps = 0;
+        HELPINFO info{sizeof(info), HELPINFO_WINDOW, IDC_GRID, dlg.GetDlgItem(IDC_GRID), 0, {0, 0}};
+        ::SendMessageW(dlg.GetDlgItem(IDC_GRID), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(g_nOwnerHelps, c.nExpectedAtOwner) << "kit dialog: " << c.bKit;
+        ::DestroyWindow(dlg);
+    }
+    ::DestroyWindow(hOwner);
+}
+
+TEST_F(KitDialogTest, DragsByTheBareSurfaceOnlyWhenAsked)
+{
+    POINT bare = ToScreen(m_dlg, BarePoint(m_dlg));
+    RECT rcGrid = WindowRect(m_dlg.m_grid);
+    POINT onGrid{(rcGrid.left + rcGrid.right) / 2, (rcGrid.top + rcGrid.bottom) / 2};
+    for (bool bDrag : {false, true}) {
+        m_dlg.m_bDragByClient = bDrag;
+        EXPECT_EQ(m_dlg.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(bare.x, bare.y)), bDrag ? HTCAPTION : HTCLIENT);
+        EXPECT_EQ(::WindowFromPoint(onGrid), m_dlg.m_grid.m_hWnd);
+        EXPECT_EQ(m_dlg.m_grid.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(onGrid.x, onGrid.y)), HTCLIENT);
+    }
+}
+
+TEST_F(KitDialogTest, RegionHidesAndShowsAtTheCurrentSize)
+{
+    struct Step {
+        bool bShow;
+        int cx, cy;  // window size before the call
+    };
+    for (Step s : {Step{false, 300, 200}, Step{true, 300, 200}, Step{false, 240, 130}, Step{true, 240, 130}}) {
+        ::SetWindowPos(m_dlg, nullptr, 0, 0, s.cx, s.cy, SWP_NOMOVE | SWP_NOZORDER);
+        m_dlg.SetRegionVisible(s.bShow);
+        RECT box{};
+        HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(::GetWindowRgn(m_dlg, hRgn), ERROR);
+        ::GetRgnBox(hRgn, &box);
+        ::DeleteObject(hRgn);
+        RECT expected = s.bShow ? RECT{0, 0, s.cx, s.cy} : RECT{0, 0, 0, 0};
+        EXPECT_TRUE(::EqualRect(&box, &expected)) << s.bShow << " " << s.cx;
+        EXPECT_EQ(m_dlg.m_bVisible, s.bShow);
+        EXPECT_TRUE(::IsWindowVisible(m_dlg));  // hiding by region keeps the window visible
+    }
+}
+
+TEST_F(KitDialogTest, ShowLockStripsShowRequestsButKeepsMovesAndSizes)
+{
+    for (bool bAllow : {true, false}) {
+        ::ShowWindow(m_dlg, SW_HIDE);
+        m_dlg.m_bAllowShow = bAllow;
+        ::ShowWindow(m_dlg, SW_SHOW);
+        EXPECT_EQ(::IsWindowVisible(m_dlg) != FALSE, bAllow);
+        ::ShowWindow(m_dlg, SW_HIDE);
+        ::SetWindowPos(m_dlg, nullptr, 50, 60, 200, 100, SWP_NOZORDER | SWP_SHOWWINDOW);
+        EXPECT_EQ(::IsWindowVisible(m_dlg) != FALSE, bAllow);
+        RECT rc = WindowRect(m_dlg), expected{50, 60, 250, 160};
+        EXPECT_TRUE(::EqualRect(&rc, &expected));
+    }
+}
+
+TEST_F(KitDialogTest, MovesNextToTheCursorWithClampOrFlip)
+{
+    ::SetWindowPos(m_dlg, nullptr, 0, 0, 333, 200, SWP_NOMOVE | SWP_NOZORDER);
+    RECT screen = WindowRect(::GetDesktopWindow());
+    ASSERT_EQ(screen.bottom, 768);
+    const int dx = -(333 / 2);
+    struct Case {
+        POINT cursor;
+        bool bFlipBottom;
+        POINT expected;
+    };
+    const Case cases[] = {
+        {{500, 300}, true, {500 - 166, 340}},        // fits: centred, 40 below
+        {{500, 758}, true, {500 - 166, 758 - 280}},  // bottom crossed: flipped above
+        {{500, 758}, false, {500 - 166, 568}},       // bottom crossed: clamped
+        {{5, 300}, true, {0, 340}},                  // left crossed: clamped at 0
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(::SetCursorPos(c.cursor.x, c.cursor.y));
+        POINT pt{};
+        ::GetCursorPos(&pt);
+        ASSERT_EQ(pt.x, c.cursor.x);
+        ASSERT_EQ(pt.y, c.cursor.y);
+        m_dlg.MoveNearCursor(dx, 40, false, 0, false, 0, false, 0, c.bFlipBottom, -40);
+        RECT rc = WindowRect(m_dlg);
+        EXPECT_EQ(rc.left, c.expected.x) << c.cursor.x << "," << c.cursor.y;
+        EXPECT_EQ(rc.top, c.expected.y) << c.cursor.x << "," << c.cursor.y;
+        EXPECT_EQ(rc.right - rc.left, 333);
+    }
+}
+
+TEST_F(KitDialogTest, FitsToTheLowerRightOfAControl)
+{
+    const int edge = ::GetSystemMetrics(SM_CXEDGE), edgeY = ::GetSystemMetrics(SM_CYEDGE);
+    const LONG_PTR style = ::GetWindowLongPtrW(m_dlg, GWL_STYLE);
+    for (bool bWindowEdge : {false, true}) {
+        // The platform keeps the window edge only on windows with a dialog frame.
+        ::SetWindowLongPtrW(m_dlg, GWL_STYLE, bWindowEdge ? style | WS_DLGFRAME : style);
+        ::SetWindowLongPtrW(m_dlg, GWL_EXSTYLE, bWindowEdge ? WS_EX_WINDOWEDGE : 0);
+        ::SetWindowPos(m_dlg, nullptr, 0, 0, 600, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+        ASSERT_EQ((m_dlg.GetExStyle() & WS_EX_WINDOWEDGE) != 0, bWindowEdge);
+        m_dlg.FitToControls(m_dlg.m_grid, m_dlg.m_gridEdge);
+        RECT rc = WindowRect(m_dlg), right = WindowRect(m_dlg.m_grid), bottom = WindowRect(m_dlg.m_gridEdge);
+        EXPECT_EQ(rc.right, right.right + (bWindowEdge ? 2 * edge : 0));
+        EXPECT_EQ(rc.bottom, bottom.bottom + (bWindowEdge ? 2 * edgeY : 0));
+    }
+}
