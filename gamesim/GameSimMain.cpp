@@ -1,0 +1,60 @@
+// A stand-in for the game: a window captioned like the game's main window
+// whose process holds the game's memory layout at the game's addresses.
+// A person sets the values in the window; tests and scripts use the command
+// line (see SimOptions.h) and the registered message of GameSimProtocol.h.
+#include "GameMemory.h"
+#include "GameSimProtocol.h"
+#include "SimOptions.h"
+#include "SimWindow.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Errors go to the standard error stream: the simulator is started by tests
+// and scripts, where a message box would wait for nobody.
+int Fail(const std::wstring& strMessage, int nExitCode)
+{
+    std::fwprintf(stderr, L"gamesim: %ls\n", strMessage.c_str());
+    return nExitCode;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
+{
+    int nArgs = 0;
+    wchar_t** ppszArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs);
+    std::vector<std::wstring> args;
+    for (int i = 1; ppszArgs && i < nArgs; ++i)
+        args.emplace_back(ppszArgs[i]);
+    LocalFree(ppszArgs);
+
+    SimOptions options;
+    std::wstring strError;
+    if (!ParseSimOptions(args, options, strError))
+        return Fail(strError, GameSimExitBadArguments);
+    if (!GameMemoryCoversLayout())
+        return Fail(L"the memory block does not cover the game's addresses (check the link options)",
+                    GameSimExitNoMemory);
+    for (const auto& value : options.values)
+        if (!SetGameDword(value.first, value.second))
+            return Fail(L"address outside the simulated memory: " + std::to_wstring(value.first),
+                        GameSimExitBadArguments);
+
+    CSimWindow window;
+    if (!window.Create(hInstance, options.strCaption, options.bHidden))
+        return Fail(L"cannot create the window", GameSimExitNoMemory);
+
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageW(window.GetSafeHwnd(), &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    return GameSimExitOk;
+}

@@ -1,0 +1,99 @@
+#include "SimOptions.h"
+
+#include "GameCaption.h"
+#include "MemoryImage.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Narrow(const std::wstring& str)
+{
+    std::string strOut;
+    for (wchar_t ch : str)
+        strOut += ch < 0x80 ? static_cast<char>(ch) : '?';
+    return strOut;
+}
+
+std::wstring Widen(const std::string& str) { return std::wstring(str.begin(), str.end()); }
+
+// The image parser has already checked the text: every line that is not blank
+// or a comment starts with a valid 0x address.
+void CollectValues(const std::string& strText, CMemoryImage& image, SimOptions& options)
+{
+    std::istringstream lines(strText);
+    std::string strLine;
+    while (std::getline(lines, strLine)) {
+        strLine = strLine.substr(0, strLine.find('#'));
+        std::istringstream tokens(strLine);
+        std::string strAddress;
+        if (!(tokens >> strAddress))
+            continue;
+        const auto dwAddress = static_cast<std::uint32_t>(std::strtoul(strAddress.c_str(), nullptr, 16));
+        std::int32_t nValue = 0;
+        if (image.ReadDword(dwAddress, nValue))
+            options.values.emplace_back(dwAddress, nValue);
+    }
+}
+
+bool AddImageText(const std::string& strText, const std::string& strName, SimOptions& options,
+                  std::wstring& strError)
+{
+    CMemoryImage image;
+    std::string strParseError;
+    if (!ParseMemoryImage(strText, strName, image, strParseError)) {
+        strError = Widen(strParseError);
+        return false;
+    }
+    CollectValues(strText, image, options);
+    return true;
+}
+
+}  // namespace
+
+bool ParseSimOptions(const std::vector<std::wstring>& args, SimOptions& options, std::wstring& strError)
+{
+    options = SimOptions();
+    options.strCaption = GameWindowCaption;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::wstring& strArg = args[i];
+        const bool bHasValue = i + 1 < args.size();
+        if (strArg == L"--hidden") {
+            options.bHidden = true;
+        } else if (strArg == L"--caption" && bHasValue) {
+            options.strCaption = args[++i];
+        } else if (strArg == L"--set" && bHasValue) {
+            std::string strPair = Narrow(args[++i]);
+            const std::size_t nEqual = strPair.find('=');
+            if (nEqual == std::string::npos) {
+                strError = L"--set " + args[i] + L": expected ADDR=VALUE";
+                return false;
+            }
+            strPair[nEqual] = ' ';
+            const std::size_t nBefore = options.values.size();
+            if (!AddImageText(strPair, "--set", options, strError))
+                return false;
+            if (options.values.size() != nBefore + 1) {  // e.g. a comment sign in place of the address
+                strError = L"--set " + args[i] + L": expected ADDR=VALUE";
+                return false;
+            }
+        } else if (strArg == L"--image" && bHasValue) {
+            const std::string strPath = Narrow(args[++i]);
+            std::ifstream file(strPath, std::ios::binary);
+            if (!file) {
+                strError = args[i] + L": cannot be read";
+                return false;
+            }
+            std::ostringstream text;
+            text << file.rdbuf();
+            if (!AddImageText(text.str(), strPath, options, strError))
+                return false;
+        } else {
+            strError = L"unknown or incomplete option: " + strArg;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Command line of the simulator:
+//   --set ADDR=VALUE   store one value (repeatable; later ones win)
+//   --image FILE       store every value of a memory image file
+//   --hidden           create the window hidden
+//   --caption TEXT     window caption instead of the game's
+// ADDR is 0x hex; VALUE decimal or 0x hex; the image text has one
+// "ADDRESS VALUE" per line with '#' comments, as for the calculator.
+struct SimOptions {
+    bool bHidden = false;
+    std::wstring strCaption;
+    std::vector<std::pair<std::uint32_t, std::int32_t>> values;  // in the order given
+};
+
+bool ParseSimOptions(const std::vector<std::wstring>& args, SimOptions& options, std::wstring& strError);

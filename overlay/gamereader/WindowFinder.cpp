@@ -1,0 +1,75 @@
+#include "WindowFinder.h"
+
+#include <string>
+
+namespace {
+
+constexpr int TextBufferLength = 1024;
+constexpr UINT GetTextTimeoutMs = 100;
+
+BOOL CALLBACK MatchOneWindow(HWND hWnd, LPARAM lParam)
+{
+    WindowQuery& query = *reinterpret_cast<WindowQuery*>(lParam);
+    if (!WindowMatches(query, hWnd))
+        return TRUE;
+    query.result = hWnd;
+    return FALSE;
+}
+
+}  // namespace
+
+bool WindowMatches(const WindowQuery& query, HWND hWnd)
+{
+    if (query.processId != 0) {
+        DWORD dwProcessId = 0;
+        GetWindowThreadProcessId(hWnd, &dwProcessId);
+        return dwProcessId == query.processId;
+    }
+
+    wchar_t szText[TextBufferLength] = {};
+    wchar_t szClass[TextBufferLength] = {};
+    if (query.caption) {
+        // A hung window must not stall the search: SMTO_BLOCK with a short
+        // time-out, and a window that does not answer simply does not match.
+        DWORD_PTR dwCopied = 0;
+        if (!SendMessageTimeoutW(hWnd, WM_GETTEXT, TextBufferLength, reinterpret_cast<LPARAM>(szText), SMTO_BLOCK,
+                                 GetTextTimeoutMs, &dwCopied))
+            return false;
+        szText[TextBufferLength - 1] = L'\0';
+    }
+    if (query.className) {
+        GetClassNameW(hWnd, szClass, TextBufferLength);
+        szClass[TextBufferLength - 1] = L'\0';
+    }
+
+    bool bMatch = false;
+    if (query.caption && query.className)
+        bMatch = MatchText(szText, query.caption, query.mode) && MatchText(szClass, query.className, query.mode);
+    else if (query.caption)
+        bMatch = MatchText(szText, query.caption, query.mode);
+    else if (query.className)
+        bMatch = MatchText(szClass, query.className, query.mode);
+
+    if (query.visibleOnly && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE))
+        bMatch = false;
+    return bMatch;
+}
+
+bool FindTopLevelWindow(WindowQuery& query)
+{
+    query.result = nullptr;
+    EnumWindows(MatchOneWindow, reinterpret_cast<LPARAM>(&query));
+    return query.result != nullptr;
+}
+
+bool FindWindowByProcessId(DWORD dwProcessId, HWND& hWnd)
+{
+    hWnd = nullptr;
+    WindowQuery query;
+    query.processId = dwProcessId;
+    query.visibleOnly = true;  // ignored under the process-id rule
+    if (!FindTopLevelWindow(query))
+        return false;
+    hWnd = query.result;
+    return true;
+}

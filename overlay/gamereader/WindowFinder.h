@@ -1,0 +1,25 @@
+#pragma once
+
+#include "MatchText.h"
+
+#include <windows.h>
+
+// One search of the desktop's top-level windows, built on the caller's stack.
+struct WindowQuery {
+    DWORD processId = 0;              // non-zero: match by owning process only, all else ignored
+    const wchar_t* caption = nullptr; // pattern for the window text, or absent
+    const wchar_t* className = nullptr;  // pattern for the class name, or absent
+    int mode = MATCH_EXACT;           // MatchMode applied to both patterns
+    bool visibleOnly = false;         // the window must have WS_VISIBLE
+    HWND result = nullptr;            // the first matching window
+};
+
+// A window whose text cannot be fetched within 100 ms does not match; a
+// query with neither pattern nor process id matches nothing.
+bool WindowMatches(const WindowQuery& query, HWND hWnd);
+
+// Stops at the first match in the platform's enumeration order.
+bool FindTopLevelWindow(WindowQuery& query);
+
+// The first top-level window of the process, visible or not.
+bool FindWindowByProcessId(DWORD dwProcessId, HWND& hWnd);

@@ -1,0 +1,170 @@
+#include "GameReader.h"
+#include "SimProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+// A window of this process that counts the caption requests it gets: each
+// window search asks it once, so the count tells how many searches ran.
+class CSearchCounter {
+public:
+    CSearchCounter()
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = CountingProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"OrvaskSearchCounter";
+        RegisterClassW(&wc);
+        m_hWnd = CreateWindowExW(0, wc.lpszClassName, L"counter", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                 wc.hInstance, nullptr);
+        s_nRequests = 0;
+    }
+    ~CSearchCounter() { DestroyWindow(m_hWnd); }
+    int Searches() const { return s_nRequests; }
+
+private:
+    static LRESULT CALLBACK CountingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+    {
+        if (uMsg == WM_GETTEXT)
+            ++s_nRequests;
+        return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    }
+    static int s_nRequests;
+    HWND m_hWnd = nullptr;
+};
+
+int CSearchCounter::s_nRequests = 0;
+
+constexpr DWORD AddrElapsed = 0x92f4b0;
+
+}  // namespace
+
+TEST(GameReader, ReadsTheValuesTheSimulatorHolds)
+{
+    wchar_t szTemp[MAX_PATH];
+    GetTempPathW(MAX_PATH, szTemp);
+    const std::wstring strImage = std::wstring(szTemp) + L"orvask-gamereader-" +
+                                  std::to_wstring(GetCurrentProcessId()) + L".txt";
+    FILE* pFile = _wfopen(strImage.c_str(), L"w");
+    ASSERT_NE(pFile, nullptr);
+    std::fputs("# clock and a genma\n0xa0e514 600\n0xa0eb40 0x903cbe  # pointed unit\n0xa0eb2c 80\n", pFile);
+    std::fclose(pFile);
+
+    const std::wstring strCaption = UniqueGameCaption();
+    CSimProcess sim;
+    ASSERT_TRUE(sim.Start(strCaption, L"--image \"" + strImage + L"\" --set 0x92f4b0=90 --set 0x907130=-7 "
+                                          L"--set 0xa0eb2c=0xffffffff --set 0x9071b8=0x7fffffff"));
+    DeleteFileW(strImage.c_str());
+
+    GameReader reader(strCaption);
+    const struct { DWORD dwAddress; std::int32_t nValue; } cases[] = {
+        {0xa0e514, 600},         // from the image
+        {0xa0eb40, 0x903cbe},
+        {0x92f4b0, 90},          // --set
+        {0x907130, -7},
+        {0xa0eb2c, -1},          // --set after the image wins
+        {0x9071b8, 0x7fffffff},
+        {0xa0eb88, 0},           // never set: zero
+    };
+    for (const auto& c : cases) {
+        std::int32_t nValue = 12345;
+        EXPECT_TRUE(reader.ReadDword(c.dwAddress, nValue)) << std::hex << c.dwAddress;
+        EXPECT_EQ(nValue, c.nValue) << std::hex << c.dwAddress;
+    }
+    EXPECT_TRUE(reader.IsAttached());
+
+    // Values changed while attached are seen by the next read.
+    EXPECT_EQ(sim.SetDword(0xa0eb88, 4), 1);
+    EXPECT_EQ(sim.SetDword(0x100, 4), 0);  // outside the simulated memory
+    std::int32_t nValue = 0;
+    EXPECT_TRUE(reader.ReadDword(0xa0eb88, nValue));
+    EXPECT_EQ(nValue, 4);
+}
+
+TEST(GameReader, UnreadableAddressFailsButTheReaderStaysAttached)
+{
+    const std::wstring strCaption = UniqueGameCaption();
+    CSimProcess sim;
+    ASSERT_TRUE(sim.Start(strCaption, L"--set 0x92f4b0=5"));
+    GameReader reader(strCaption);
+    CSearchCounter counter;
+    std::int32_t nValue = 0;
+    EXPECT_FALSE(reader.ReadDword(0x10, nValue));
+    EXPECT_EQ(counter.Searches(), 2);  // the first attach, then one re-attach
+    EXPECT_TRUE(reader.IsAttached());
+    EXPECT_TRUE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nValue, 5);
+    EXPECT_EQ(counter.Searches(), 2);
+}
+
+TEST(GameReader, HiddenGameWindowDoesNotMatchTheNextVisibleOneDoes)
+{
+    const std::wstring strCaption = UniqueGameCaption();
+    CSimProcess hidden;
+    ASSERT_TRUE(hidden.Start(strCaption, L"--hidden --set 0x92f4b0=1"));
+    GameReader reader(strCaption);
+    std::int32_t nValue = 0;
+    EXPECT_FALSE(reader.Attach());
+    EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_FALSE(reader.IsAttached());
+
+    CSimProcess visible;
+    ASSERT_TRUE(visible.Start(strCaption, L"--set 0x92f4b0=2"));
+    EXPECT_TRUE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nValue, 2);
+}
+
+TEST(GameReader, GameRestartedWhileAttachedIsFoundAgainByTheNextRead)
+{
+    const std::wstring strCaption = UniqueGameCaption();
+    CSimProcess sim;
+    ASSERT_TRUE(sim.Start(strCaption, L"--set 0x92f4b0=1"));
+    GameReader reader(strCaption);
+    std::int32_t nValue = 0;
+    ASSERT_TRUE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nValue, 1);
+
+    sim.Kill();
+    ASSERT_TRUE(sim.Start(strCaption, L"--set 0x92f4b0=2"));
+    CSearchCounter counter;
+    EXPECT_TRUE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nValue, 2);
+    EXPECT_EQ(counter.Searches(), 1);
+
+    // Game gone for good: the read fails and no handle is kept.
+    sim.Kill();
+    EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_FALSE(reader.IsAttached());
+}
+
+TEST(GameReader, WithoutTheGameEveryReadSearchesOnceAndFails)
+{
+    GameReader reader(UniqueGameCaption());
+    CSearchCounter counter;
+    std::int32_t nValue = 0;
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
+        EXPECT_FALSE(reader.IsAttached());
+        EXPECT_EQ(counter.Searches(), i);
+    }
+}
+
+TEST(GameSimulator, BadArgumentsEndItWithAnError)
+{
+    const wchar_t* const cases[] = {
+        L"--set 0x92f4b0",         // no value
+        L"--set 92f4b0=1",         // address without 0x
+        L"--set 0x92f4b0=abc",
+        L"--set 0x10=1",           // outside the simulated memory
+        L"--image Z:\\no\\such\\file.txt",
+        L"--bogus",
+        L"--caption",              // missing its text
+    };
+    for (const wchar_t* pszArgs : cases)
+        EXPECT_EQ(CSimProcess::RunToExit(pszArgs), 2u) << std::string(pszArgs, pszArgs + wcslen(pszArgs));
+}

@@ -1,0 +1,95 @@
+#include "SimProcess.h"
+
+#include "GameCaption.h"
+#include "GameSimProtocol.h"
+#include "WindowFinder.h"
+
+namespace {
+
+// The build gives the simulator's path as a host path; Wine shows the host's
+// root as drive Z:.
+std::wstring SimulatorPath()
+{
+    const std::string strHost = GAMESIM_EXE;
+    std::wstring strPath = strHost[0] == '/' ? L"Z:" : L"";
+    for (char ch : strHost)
+        strPath += ch == '/' ? L'\\' : static_cast<wchar_t>(ch);
+    return strPath;
+}
+
+bool Launch(const std::wstring& strArgs, PROCESS_INFORMATION& pi)
+{
+    std::wstring strCmd = L"\"" + SimulatorPath() + L"\" " + strArgs;
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    if (!CreateProcessW(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    CloseHandle(pi.hThread);
+    return true;
+}
+
+}  // namespace
+
+std::wstring UniqueGameCaption()
+{
+    static int s_nCount = 0;
+    return std::wstring(GameWindowCaption) + L" [test " + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(++s_nCount) + L"]";
+}
+
+bool CSimProcess::Start(const std::wstring& strCaption, const std::wstring& strArgs)
+{
+    Kill();
+    PROCESS_INFORMATION pi = {};
+    if (!Launch(L"--caption \"" + strCaption + L"\" " + strArgs, pi))
+        return false;
+    m_hProcess = pi.hProcess;
+    m_dwProcessId = pi.dwProcessId;
+    // Idle for input means its window is made and shown (unless --hidden).
+    WaitForInputIdle(m_hProcess, 10000);
+
+    WindowQuery query;
+    query.caption = strCaption.c_str();
+    query.mode = MATCH_EXACT;
+    for (int i = 0; i < 200; ++i) {
+        if (FindTopLevelWindow(query)) {
+            m_hWnd = query.result;
+            return true;
+        }
+        if (WaitForSingleObject(m_hProcess, 50) == WAIT_OBJECT_0)
+            break;  // it ended (bad arguments?)
+    }
+    return false;
+}
+
+DWORD CSimProcess::RunToExit(const std::wstring& strArgs)
+{
+    PROCESS_INFORMATION pi = {};
+    if (!Launch(strArgs, pi))
+        return ~0u;
+    DWORD dwExit = ~0u;
+    if (WaitForSingleObject(pi.hProcess, 20000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(pi.hProcess, &dwExit);
+    else
+        TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hProcess);
+    return dwExit;
+}
+
+void CSimProcess::Kill()
+{
+    if (m_hProcess) {
+        TerminateProcess(m_hProcess, 1);
+        WaitForSingleObject(m_hProcess, 10000);
+        CloseHandle(m_hProcess);
+    }
+    m_hProcess = nullptr;
+    m_dwProcessId = 0;
+    m_hWnd = nullptr;
+}
+
+LRESULT CSimProcess::SetDword(DWORD dwAddress, LONG nValue) const
+{
+    static const UINT s_uMsg = RegisterWindowMessageW(GameSimSetDwordMessage);
+    return SendMessageW(m_hWnd, s_uMsg, dwAddress, nValue);
+}
