@@ -10,21 +10,6 @@
 
 namespace {
 
-enum ControlId : int {
-    IdPointed = 100,
-    IdClock,
-    IdElapsed,
-    IdBrightness,
-    IdRedCode,
-    IdRedRank,
-    IdBlueCode,
-    IdBlueRank,
-    IdDamage,
-    IdStrengthened,
-    IdWeakened,
-    IdLevel,
-};
-
 enum class Kind { Combo, Edit, Check };
 
 struct ControlRow {
@@ -129,6 +114,9 @@ LRESULT CSimWindow::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_DESTROY:
+        if (m_hFont)
+            DeleteObject(m_hFont);
+        m_hFont = nullptr;
         PostQuitMessage(0);
         return 0;
     default:
@@ -139,7 +127,10 @@ LRESULT CSimWindow::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
 void CSimWindow::CreateControls()
 {
     const HINSTANCE hInstance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hWnd, GWLP_HINSTANCE));
-    const auto hFont = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
+    // The stock GUI font may lack Japanese glyphs; the unit names need them.
+    m_hFont = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS UI Gothic");
+    const auto hFont = reinterpret_cast<WPARAM>(m_hFont ? m_hFont : GetStockObject(DEFAULT_GUI_FONT));
     int y = Margin;
     for (const ControlRow& row : ControlRows) {
         HWND hLabel = CreateWindowExW(0, L"STATIC", row.pszLabel, WS_CHILD | WS_VISIBLE, Margin, y + 4, LabelWidth,

@@ -24,6 +24,7 @@ private:
     void RefreshUser(int nCodeId, int nRankId, std::uint32_t dwCodeAddress, std::uint32_t dwStatsAddress);
 
     HWND m_hWnd = nullptr;
+    HFONT m_hFont = nullptr;  // Japanese-capable face for the unit names
     UINT m_uSetDwordMsg = 0;
     bool m_bRefreshing = false;  // control notifications caused by RefreshControls write nothing
 };

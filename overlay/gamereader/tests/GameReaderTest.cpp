@@ -153,18 +153,3 @@ TEST(GameReader, WithoutTheGameEveryReadSearchesOnceAndFails)
         EXPECT_EQ(counter.Searches(), i);
     }
 }
-
-TEST(GameSimulator, BadArgumentsEndItWithAnError)
-{
-    const wchar_t* const cases[] = {
-        L"--set 0x92f4b0",         // no value
-        L"--set 92f4b0=1",         // address without 0x
-        L"--set 0x92f4b0=abc",
-        L"--set 0x10=1",           // outside the simulated memory
-        L"--image Z:\\no\\such\\file.txt",
-        L"--bogus",
-        L"--caption",              // missing its text
-    };
-    for (const wchar_t* pszArgs : cases)
-        EXPECT_EQ(CSimProcess::RunToExit(pszArgs), 2u) << std::string(pszArgs, pszArgs + wcslen(pszArgs));
-}

@@ -6,20 +6,10 @@
 
 namespace {
 
-// The build gives the simulator's path as a host path; Wine shows the host's
-// root as drive Z:.
-std::wstring SimulatorPath()
-{
-    const std::string strHost = GAMESIM_EXE;
-    std::wstring strPath = strHost[0] == '/' ? L"Z:" : L"";
-    for (char ch : strHost)
-        strPath += ch == '/' ? L'\\' : static_cast<wchar_t>(ch);
-    return strPath;
-}
-
 bool Launch(const std::wstring& strArgs, PROCESS_INFORMATION& pi)
 {
-    std::wstring strCmd = L"\"" + SimulatorPath() + L"\" " + strArgs;
+    const std::string strPath = HostPathOnWine(GAMESIM_EXE);
+    std::wstring strCmd = L"\"" + std::wstring(strPath.begin(), strPath.end()) + L"\" " + strArgs;
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     if (!CreateProcessW(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
@@ -29,6 +19,14 @@ bool Launch(const std::wstring& strArgs, PROCESS_INFORMATION& pi)
 }
 
 }  // namespace
+
+std::string HostPathOnWine(const char* pszHost)
+{
+    std::string strPath = pszHost[0] == '/' ? "Z:" : "";
+    for (const char* p = pszHost; *p; ++p)
+        strPath += *p == '/' ? '\\' : *p;
+    return strPath;
+}
 
 std::wstring UniqueGameCaption()
 {

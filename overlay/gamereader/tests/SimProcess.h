@@ -32,3 +32,6 @@ private:
 
 // A caption of the game's form that no other test's window carries.
 std::wstring UniqueGameCaption();
+
+// The build names files by host paths; Wine shows the host's root as drive Z:.
+std::string HostPathOnWine(const char* pszHost);
