@@ -8,6 +8,8 @@
 // constructed, before the application object runs. A program that never
 // refers to WM_REG_GLOBAL_MOUSE_HOOK does not register it: it lives in its
 // own object file of this library, so only the overlay program links it in.
+// Compare against them at run time (in a window procedure); another global's
+// initialiser may run before they are registered.
 extern const UINT WM_REG_GLOBAL_MOUSE_HOOK;
 extern const UINT WM_REG_CHANGE_VISIBLE;
 extern const UINT WM_REG_IS_INSIDE_CURSOR;

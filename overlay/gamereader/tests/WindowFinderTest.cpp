@@ -112,7 +112,9 @@ TEST(WindowFinder, ProcessIdAloneDecidesAndHiddenWindowsCount)
     query.processId = GetCurrentProcessId() + 1;
     EXPECT_FALSE(WindowMatches(query, window.m_hWnd));
 
-    // A simulator started hidden is found by its process id.
+    // A simulator started hidden is found by its process id. Its first
+    // top-level window need not be its main window: a combo box's drop-down
+    // list is a top-level window too, and it may come first.
     CSimProcess sim;
     ASSERT_TRUE(sim.Start(UniqueGameCaption(), L"--hidden"));
     HWND hFound = reinterpret_cast<HWND>(1);
