@@ -94,15 +94,23 @@ TEST_F(GridTest, RefusesEverySelectionWhenNotSelectable)
         ASSERT_TRUE(dlg.Create());
         Fill(dlg.m_grid, 1, 3);
         dlg.m_grid.m_bSelectable = bSelectable;
+        const int none = -1;
+        auto selected = [&] { return static_cast<int>(dlg.m_grid.SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)); };
+        // Set by the program.
         dlg.m_grid.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        EXPECT_EQ(dlg.m_grid.GetSelectedCount(), bSelectable ? 1 : 0);
-        // A click on a row.
+        EXPECT_EQ(selected(), bSelectable ? 1 : none);
+        // A click on another row.
         RECT rc{};
         dlg.m_grid.GetItemRect(2, &rc, LVIR_BOUNDS);
         const LPARAM at = MAKELPARAM(rc.left + 30, (rc.top + rc.bottom) / 2);
         ::PostMessageW(dlg.m_grid, WM_LBUTTONUP, 0, at);
         dlg.m_grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
         PumpMessages();
+        EXPECT_EQ(selected(), bSelectable ? 2 : none);
+        // The arrow keys.
+        ::SetFocus(dlg.m_grid);
+        dlg.m_grid.SendMessage(WM_KEYDOWN, VK_UP, 0);
+        EXPECT_EQ(selected(), bSelectable ? 1 : none);
         EXPECT_EQ(dlg.m_grid.GetSelectedCount(), bSelectable ? 1 : 0);
         ::DestroyWindow(dlg);
     }

@@ -1,0 +1,140 @@
+#include "App.h"
+#include "Controls.h"
+#include "Dialog.h"
+#include "Gdi.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr UINT kTemplate = 200;
+constexpr int kText = 300;
+constexpr UINT WM_TEST_THROW = WM_APP + 1;
+
+// Runs one scripted action once the modal loop is running, then records
+// what reached the object.
+class CScriptedDialog : public CDialog
+{
+public:
+    explicit CScriptedDialog(UINT message, WPARAM wParam = 0) : CDialog(kTemplate), m_message(message), m_wParam(wParam) {}
+
+    CStatic m_text;
+    bool m_bThrowInInit = false;
+    int m_nThrows = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (m_bThrowInInit)
+            throw std::runtime_error("init");
+        ::PostMessageW(m_hWnd, m_message, m_wParam, 0);
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kText, m_text); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_TEST_THROW) {
+            ++m_nThrows;
+            // Nothing may unwind through the platform; the dialog must still end.
+            ::PostMessageW(m_hWnd, WM_COMMAND, IDOK, 0);
+            throw std::runtime_error("handler");
+        }
+        if (message == WM_APP + 2) {
+            EndDialog(static_cast<int>(wParam));
+            return 0;
+        }
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    UINT m_message;
+    WPARAM m_wParam;
+};
+
+}  // namespace
+
+TEST(ClassLayerDialog, ModalDialogEndsWithTheRequestedResult)
+{
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        INT_PTR expected;
+    };
+    const Case cases[] = {
+        {WM_COMMAND, IDOK, IDOK},          // OK button / Enter
+        {WM_COMMAND, IDCANCEL, IDCANCEL},  // Cancel button / Escape
+        {WM_CLOSE, 0, IDCANCEL},           // the close command becomes a cancel request
+        {WM_APP + 2, 42, 42},              // EndDialog from a handler
+        {WM_TEST_THROW, 0, IDOK},          // a throwing handler does not end the program
+    };
+    for (const Case& c : cases) {
+        CScriptedDialog dlg(c.message, c.wParam);
+        EXPECT_EQ(dlg.DoModal(), c.expected) << c.message << " " << c.wParam;
+        EXPECT_EQ(dlg.m_hWnd, nullptr);
+        EXPECT_EQ(dlg.m_text.m_hWnd, nullptr);  // unbound when its window went
+        EXPECT_EQ(dlg.m_nThrows, c.message == WM_TEST_THROW ? 1 : 0);
+    }
+}
+
+TEST(ClassLayerDialog, ThrowingInitialisationStillGivesAWorkingDialog)
+{
+    CScriptedDialog dlg(WM_COMMAND, IDOK);
+    dlg.m_bThrowInInit = true;
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_NE(dlg.m_text.m_hWnd, nullptr);  // bound before the throw
+    dlg.SendMessage(WM_COMMAND, IDCANCEL);  // a modeless dialog is destroyed by its end
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+TEST(ClassLayerWindow, OneWrapperPerWindowUntilItIsDestroyed)
+{
+    HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    CStatic first, second;
+    EXPECT_TRUE(first.SubclassWindow(hWnd));
+    EXPECT_FALSE(second.SubclassWindow(hWnd));
+    EXPECT_FALSE(first.SubclassWindow(hWnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &first);
+    EXPECT_EQ(first.UnsubclassWindow(), hWnd);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+    EXPECT_TRUE(second.SubclassWindow(hWnd));
+    ::DestroyWindow(hWnd);
+    EXPECT_EQ(second.m_hWnd, nullptr);
+    EXPECT_FALSE(second.SubclassWindow(nullptr));
+}
+
+TEST(ClassLayerObjects, NamedMutexKnowsWhetherItExistedBefore)
+{
+    CMutex first(false, L"classlayer-test-mutex");
+    CMutex second(false, L"classlayer-test-mutex");
+    CMutex other(false, L"classlayer-test-mutex-2");
+    ASSERT_NE(first.m_hObject, nullptr);
+    EXPECT_FALSE(first.m_bAlreadyExisted);
+    EXPECT_TRUE(second.m_bAlreadyExisted);
+    EXPECT_FALSE(other.m_bAlreadyExisted);
+    EXPECT_TRUE(first.Lock(0));
+    EXPECT_TRUE(first.Unlock());
+}
+
+TEST(ClassLayerObjects, GdiWrappersDeleteWhatTheyReplace)
+{
+    CBrush brush(0x0000FF);
+    HBRUSH hOld = brush;
+    ASSERT_NE(hOld, nullptr);
+    ASSERT_TRUE(brush.CreateSolidBrush(0x00FF00));
+    EXPECT_EQ(::GetObjectType(hOld), 0u);  // deleted
+    HBRUSH hKept = brush.Detach();
+    EXPECT_EQ(brush.GetSafeHandle(), nullptr);
+    EXPECT_EQ(::GetObjectType(hKept), static_cast<DWORD>(OBJ_BRUSH));
+    ::DeleteObject(hKept);
+
+    CRgn rgn;
+    EXPECT_TRUE(rgn.CreateRectRgn(0, 0, 5, 5));
+    CImageList images;
+    EXPECT_TRUE(images.Create(16, 16, ILC_COLOR, 0, 0));
+    EXPECT_TRUE(images.DeleteImageList());
+    EXPECT_FALSE(images.DeleteImageList());
+}
