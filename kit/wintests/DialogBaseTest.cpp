@@ -45,6 +45,8 @@ TEST_F(KitDialogTest, StartsWithDefaultsAndAnUnregisteredTrayRecord)
     EXPECT_TRUE(m_dlg.m_bVisible);
     EXPECT_EQ(m_dlg.m_crBack, ::GetSysColor(COLOR_BTNFACE));
     EXPECT_NE(m_dlg.m_brBack.GetSafeHandle(), nullptr);
+    // The record layout that ends with guidItem: 952 bytes in a 32-bit build, 968 in ours.
+    EXPECT_EQ(m_dlg.m_nid.cbSize, sizeof(void*) == 8 ? 968u : 952u);
     EXPECT_EQ(m_dlg.m_nid.hWnd, nullptr);
     EXPECT_EQ(m_dlg.m_nid.uID, 1u);
     EXPECT_EQ(m_dlg.m_nid.uFlags, 7u);
