@@ -2,12 +2,8 @@
 // set, the attack side a genma-user with the longest action list (11 actions).
 #include "ActionList.h"
 #include "GameTables.h"
-#include "HeadlessHost.h"
+#include "HeadlessOverlay.h"
 #include "MemoryImage.h"
-#include "RefreshCycle.h"
-#include "ResultDisplay.h"
-#include "TextGrid.h"
-#include "TextLabel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,15 +12,8 @@ namespace {
 void BM_RedisplayAllBothSides(benchmark::State& state)
 {
     CMemoryImage image;  // no game: the map keeps its ranks
-    CHeadlessHost host;
-    CRefreshCycle cycle(host, image);
-    CTextLabel attackLabel, guardLabel;
-    CTextGrid actionTable(ActionTableRows, ActionTableColumns);
-    CTextGrid upperTable(DamageTableRows, DamageTableColumns);
-    CTextGrid lowerTable(DamageTableRows, DamageTableColumns);
-    CResultDisplay display({attackLabel, guardLabel, actionTable, upperTable, lowerTable}, cycle.SideOf(Side::Attack),
-                           cycle.SideOf(Side::Guard), cycle.GetRevision(), cycle.GetMapInfo(), image);
-    host.AttachDisplay(&display);
+    CHeadlessOverlay overlay(image);
+    CRefreshCycle& cycle = overlay.Cycle();
 
     cycle.GetMapInfo().redRank = 30;
     SideState& attack = cycle.SideOf(Side::Attack);
@@ -43,7 +32,7 @@ void BM_RedisplayAllBothSides(benchmark::State& state)
 
     for (auto _ : state) {
         cycle.RedisplayAll();
-        benchmark::DoNotOptimize(lowerTable.GetCellText(0, 1).data());
+        benchmark::DoNotOptimize(overlay.LowerTable().GetCellText(0, 1).data());
     }
 }
 BENCHMARK(BM_RedisplayAllBothSides);

@@ -5,6 +5,7 @@
 #include "DamageCalc.h"
 #include "MemoryImage.h"
 #include "RecoveryCalc.h"
+#include "SideRules.h"
 #include "SnapshotDecoder.h"
 
 #include <benchmark/benchmark.h>
@@ -32,20 +33,6 @@ CMemoryImage BattleImage()
     image.SetDword(AddrWeakened, 0);
     image.SetDword(AddrGenmaLevel, 2);
     return image;
-}
-
-SideState FromTarget(const TargetInfo& target)
-{
-    SideState side;
-    side.kind = target.kind;
-    side.index = target.index;
-    side.rank = target.rank;
-    side.lightRevision = target.lightRevision;
-    side.abilityRevision = target.abilityRevision;
-    side.speedRevision = target.speedRevision;
-    side.reductionRow = target.reductionRow;
-    side.time = target.time;
-    return side;
 }
 
 // The attack table and the damage tables of one display pass.
@@ -82,7 +69,9 @@ void BM_DecodeAndAllFigures(benchmark::State& state)
         benchmark::DoNotOptimize(ReadTargetInfo(image, map, target));
         SideState attacker = Attacker();
         attacker.rank = map.blueRank;
-        AllFigures(attacker, FromTarget(target), result);
+        SideState guard;
+        StoreTarget(guard, target, 0, true);
+        AllFigures(attacker, guard, result);
     }
 }
 BENCHMARK(BM_DecodeAndAllFigures)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);

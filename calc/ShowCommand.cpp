@@ -4,7 +4,7 @@
 #include "Commands.h"
 
 #include "GameTables.h"
-#include "HeadlessHost.h"
+#include "HeadlessOverlay.h"
 #include "MemoryImage.h"
 #include "RefreshCycle.h"
 #include "ResultDisplay.h"
@@ -303,20 +303,12 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return ExitBadInput;
     }
 
-    CHeadlessHost host;
-    CRefreshCycle cycle(host, image);
+    CHeadlessOverlay overlay(image);
+    CRefreshCycle& cycle = overlay.Cycle();
     cycle.SideOf(Side::Attack) = options.attack;
     cycle.SideOf(Side::Guard) = options.guard;
     cycle.GetMapInfo().redRank = options.redRank;
     cycle.GetMapInfo().blueRank = options.blueRank;
-
-    CTextLabel attackLabel, guardLabel;
-    CTextGrid actionTable(ActionTableRows, ActionTableColumns);
-    CTextGrid upperTable(DamageTableRows, DamageTableColumns);
-    CTextGrid lowerTable(DamageTableRows, DamageTableColumns);
-    CResultDisplay display({attackLabel, guardLabel, actionTable, upperTable, lowerTable}, cycle.SideOf(Side::Attack),
-                           cycle.SideOf(Side::Guard), cycle.GetRevision(), cycle.GetMapInfo(), image);
-    host.AttachDisplay(&display);
     try {
         // The panel's settings arrive as the overlay receives them: through
         // the range check, each followed by a redisplay; the last one stands.
@@ -331,26 +323,26 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
     if (options.bJson) {
         out << "{";
-        PrintJsonLabel(out, "attack_label", attackLabel);
+        PrintJsonLabel(out, "attack_label", overlay.AttackLabel());
         out << ", ";
-        PrintJsonLabel(out, "guard_label", guardLabel);
+        PrintJsonLabel(out, "guard_label", overlay.GuardLabel());
         out << ", ";
-        PrintJsonTexts(out, "actions", actionTable);
+        PrintJsonTexts(out, "actions", overlay.ActionTable());
         out << ", ";
-        PrintJsonTexts(out, "upper", upperTable);
+        PrintJsonTexts(out, "upper", overlay.UpperTable());
         out << ", ";
-        PrintJsonBacks(out, "upper_back", upperTable);
+        PrintJsonBacks(out, "upper_back", overlay.UpperTable());
         out << ", ";
-        PrintJsonTexts(out, "lower", lowerTable);
+        PrintJsonTexts(out, "lower", overlay.LowerTable());
         out << ", ";
-        PrintJsonBacks(out, "lower_back", lowerTable);
+        PrintJsonBacks(out, "lower_back", overlay.LowerTable());
         out << "}\n";
     } else {
-        PrintTextLabel(out, "attack", attackLabel);
-        PrintTextLabel(out, "guard ", guardLabel);
-        PrintTextTable(out, "actions", "name | 留 | 移 | 効", actionTable, false);
-        PrintTextTable(out, "physical damage", "row | 前 | 斜 | 斜 | 後; * guard's row", upperTable, true);
-        PrintTextTable(out, "magic damage", "row | 前 | 斜 | 斜 | 後; * guard's row", lowerTable, true);
+        PrintTextLabel(out, "attack", overlay.AttackLabel());
+        PrintTextLabel(out, "guard ", overlay.GuardLabel());
+        PrintTextTable(out, "actions", "name | 留 | 移 | 効", overlay.ActionTable(), false);
+        PrintTextTable(out, "physical damage", "row | 前 | 斜 | 斜 | 後; * guard's row", overlay.UpperTable(), true);
+        PrintTextTable(out, "magic damage", "row | 前 | 斜 | 斜 | 後; * guard's row", overlay.LowerTable(), true);
     }
     return ExitOk;
 }

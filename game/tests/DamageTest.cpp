@@ -2,21 +2,14 @@
 #include "DamageCalc.h"
 #include "TableError.h"
 
+#include "TestSides.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-SideState Side(std::int32_t kind, std::int32_t index, std::int32_t rank)
-{
-    SideState side;
-    side.kind = kind;
-    side.index = index;
-    side.rank = rank;
-    return side;
-}
 
 SideState Genma(std::int32_t index, std::int32_t level) { return Side(3, index, level); }
 SideState User(std::int32_t index, std::int32_t rank) { return Side(1, index, rank); }

@@ -4,21 +4,14 @@
 #include "DecimalText.h"
 #include "GameTables.h"
 
+#include "TestSides.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-SideState Side(std::int32_t kind, std::int32_t index, std::int32_t rank)
-{
-    SideState side;
-    side.kind = kind;
-    side.index = index;
-    side.rank = rank;
-    return side;
-}
 
 // "name stay move effect" for every action of the side.
 std::vector<std::wstring> Rows(const SideState& side)
