@@ -91,17 +91,28 @@ TEST_F(KitDialogTest, HelpRequestsStopAtAKitDialog)
     ASSERT_NE(hOwner, nullptr);
     struct Case {
         bool bKit;
+        bool bKey;  // the F1 key on the focused grid, else WM_HELP sent to it
         int nExpectedAtOwner;
     };
-    for (Case c : {Case{false, 1}, Case{true, 0}}) {
+    for (Case c : {Case{false, true, 1}, Case{true, true, 0}, Case{false, false, 1}, Case{true, false, 0}}) {
         CDialog plain(IDD_KIT);
         CKitTestDialog kit;
         CDialog& dlg = c.bKit ? static_cast<CDialog&>(kit) : plain;
         ASSERT_TRUE(dlg.Create(hOwner));
+        HWND hGrid = dlg.GetDlgItem(IDC_GRID);
         g_nOwnerHelps = 0;
-        HELPINFO info{sizeof(info), HELPINFO_WINDOW, IDC_GRID, dlg.GetDlgItem(IDC_GRID), 0, {0, 0}};
-        ::SendMessageW(dlg.GetDlgItem(IDC_GRID), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-        EXPECT_EQ(g_nOwnerHelps, c.nExpectedAtOwner) << "kit dialog: " << c.bKit;
+        if (c.bKey) {
+            ::SetForegroundWindow(dlg);
+            ::SetFocus(hGrid);
+            ASSERT_EQ(::GetFocus(), hGrid);
+            SendKey(VK_F1, true);
+            SendKey(VK_F1, false);
+        } else {
+            HELPINFO info{sizeof(info), HELPINFO_WINDOW, IDC_GRID, hGrid, 0, {0, 0}};
+            ::SendMessageW(hGrid, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        }
+        PumpMessages();
+        EXPECT_EQ(g_nOwnerHelps, c.nExpectedAtOwner) << "kit dialog: " << c.bKit << ", key: " << c.bKey;
         ::DestroyWindow(dlg);
     }
     ::DestroyWindow(hOwner);
