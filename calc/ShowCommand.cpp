@@ -31,16 +31,26 @@ const char* const ShowUsage =
     "  SIDE: genma:INDEX:RANK, red:INDEX or blue:INDEX, then any of :light=N :ability=N\n"
     "        :speed=N :row=N :choice=N :pinned=0|1";
 
-// A whole decimal number (optional sign) that fits in int32.
-bool ParseInt(const std::string& strText, std::int32_t& nValue)
+// A whole decimal number (optional sign) that fits in int64.
+bool ParseInt64(const std::string& strText, std::int64_t& nValue)
 {
-    if (strText.empty() || strText.size() > 12)
+    if (strText.empty() || strText.size() > 20)
         return false;
     errno = 0;
     char* pEnd = nullptr;
     const long long n = std::strtoll(strText.c_str(), &pEnd, 10);
     if (errno != 0 || *pEnd != '\0' || !(std::isdigit(static_cast<unsigned char>(strText.back()))) ||
-        std::isspace(static_cast<unsigned char>(strText.front())) || n < INT32_MIN || n > INT32_MAX)
+        std::isspace(static_cast<unsigned char>(strText.front())))
+        return false;
+    nValue = static_cast<std::int64_t>(n);
+    return true;
+}
+
+// The same, limited to int32.
+bool ParseInt(const std::string& strText, std::int32_t& nValue)
+{
+    std::int64_t n = 0;
+    if (!ParseInt64(strText, n) || n < INT32_MIN || n > INT32_MAX)
         return false;
     nValue = static_cast<std::int32_t>(n);
     return true;
@@ -224,7 +234,8 @@ void PrintTextTable(std::ostream& out, const char* pszTitle, const char* pszHead
 struct ShowOptions {
     SideState attack, guard;
     std::int32_t redRank = 1, blueRank = 1;
-    std::int32_t settings[5] = {0, 0, 0, 0, 0};  // brightness, ranks, modifiers
+    // brightness, ranks, modifiers: any number, range-checked by the overlay
+    std::int64_t settings[5] = {0, 0, 0, 0, 0};
     std::string strImage;
     bool bJson = false;
     bool bHelp = false;
@@ -234,6 +245,7 @@ bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, st
 {
     static const char* const kSettingNames[5] = {"--brightness", "--attack-rank", "--guard-rank",
                                                  "--attack-modifier", "--guard-modifier"};
+    static const char* const kOtherNames[] = {"--attack", "--guard", "--image", "--red-rank", "--blue-rank"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& strOption = args[i];
         if (strOption == "--json") {
@@ -244,8 +256,20 @@ bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, st
             options.bHelp = true;
             continue;
         }
+        int nSetting = -1;
+        for (int s = 0; s < 5; ++s)
+            if (strOption == kSettingNames[s])
+                nSetting = s;
+        bool bKnown = nSetting >= 0;
+        for (const char* pszName : kOtherNames)
+            bKnown = bKnown || strOption == pszName;
+        if (!bKnown) {
+            strError = strOption.rfind("--", 0) == 0 ? "unknown option '" + strOption + "'"
+                                                      : "unexpected '" + strOption + "'";
+            return false;
+        }
         if (i + 1 >= args.size()) {
-            strError = strOption.rfind("--", 0) == 0 ? strOption + " needs a value" : "unexpected '" + strOption + "'";
+            strError = strOption + " needs a value";
             return false;
         }
         const std::string& strValue = args[++i];
@@ -264,20 +288,9 @@ bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, st
                 return false;
             }
             (strOption == "--red-rank" ? options.redRank : options.blueRank) = nValue;
-        } else {
-            int nSetting = -1;
-            for (int s = 0; s < 5; ++s)
-                if (strOption == kSettingNames[s])
-                    nSetting = s;
-            if (nSetting < 0) {
-                strError = "unknown option '" + strOption + "'";
-                return false;
-            }
-            if (!ParseInt(strValue, nValue)) {
-                strError = strOption + " " + strValue + ": not a number";
-                return false;
-            }
-            options.settings[nSetting] = nValue;
+        } else if (!ParseInt64(strValue, options.settings[nSetting])) {
+            strError = strOption + " " + strValue + ": not a whole number of at most 64 bits";
+            return false;
         }
     }
     return true;
@@ -313,8 +326,7 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
         // The panel's settings arrive as the overlay receives them: through
         // the range check, each followed by a redisplay; the last one stands.
         for (int s = 0; s < 5; ++s)
-            cycle.ApplyRevision(static_cast<std::uint64_t>(s),
-                                static_cast<std::uint64_t>(static_cast<std::int64_t>(options.settings[s])));
+            cycle.ApplyRevision(static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(options.settings[s]));
         cycle.RedisplayAll();
     } catch (const std::exception& e) {
         err << "orvask-calc show: " << e.what() << "\n";

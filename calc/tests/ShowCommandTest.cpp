@@ -98,6 +98,7 @@ TEST(ShowCommand, PanelSettingsGoThroughTheOverlaysRangeCheck)
         {{"--attack-rank", "4"}, "ｸｸﾘﾂﾂﾞﾐ4"},
         {{"--attack-rank", "6"}, "ｸｸﾘﾂﾂﾞﾐ2"},
         {{"--attack-rank", "-1"}, "ｸｸﾘﾂﾂﾞﾐ2"},
+        {{"--attack-rank", "4294967300"}, "ｸｸﾘﾂﾂﾞﾐ2"},  // 2^32 + 4: out of range, not 4
         {{"--guard-rank", "4"}, "ｸｸﾘﾂﾂﾞﾐ2"},
     };
     for (const Case& c : cases) {
@@ -149,6 +150,8 @@ TEST(ShowCommand, BadInputIsRejectedWithExitCode2AndNothingOnStdout)
         EXPECT_EQ(run.out, "") << what;
         EXPECT_NE(run.err, "") << what;
     }
+    // An unknown last option is named as unknown, not as one lacking a value.
+    EXPECT_NE(Show({"--json", "--bogus"}).err.find("unknown option '--bogus'"), std::string::npos);
 }
 
 }  // namespace
