@@ -120,14 +120,24 @@ TEST_F(KitDialogTest, HelpRequestsStopAtAKitDialog)
 
 TEST_F(KitDialogTest, DragsByTheBareSurfaceOnlyWhenAsked)
 {
-    POINT bare = ToScreen(m_dlg, BarePoint(m_dlg));
     RECT rcGrid = WindowRect(m_dlg.m_grid);
-    POINT onGrid{(rcGrid.left + rcGrid.right) / 2, (rcGrid.top + rcGrid.bottom) / 2};
-    for (bool bDrag : {false, true}) {
-        m_dlg.m_bDragByClient = bDrag;
-        EXPECT_EQ(m_dlg.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(bare.x, bare.y)), bDrag ? HTCAPTION : HTCLIENT);
-        EXPECT_EQ(::WindowFromPoint(onGrid), m_dlg.m_grid.m_hWnd);
-        EXPECT_EQ(m_dlg.m_grid.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(onGrid.x, onGrid.y)), HTCLIENT);
+    const POINT bare = ToScreen(m_dlg, BarePoint(m_dlg));
+    const POINT onGrid{(rcGrid.left + rcGrid.right) / 2, rcGrid.bottom - 6};
+    struct Case {
+        bool bDrag;
+        bool bOnGrid;
+        bool bMoves;
+    };
+    for (Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+        m_dlg.m_bDragByClient = c.bDrag;
+        const POINT at = c.bOnGrid ? onGrid : bare;
+        EXPECT_EQ(::WindowFromPoint(at), c.bOnGrid ? m_dlg.m_grid.m_hWnd : m_dlg.m_hWnd);
+        const RECT before = WindowRect(m_dlg);
+        DragMouse(at, 40, 30);
+        const RECT after = WindowRect(m_dlg);
+        EXPECT_EQ(after.left - before.left, c.bMoves ? 40 : 0) << c.bDrag << " " << c.bOnGrid;
+        EXPECT_EQ(after.top - before.top, c.bMoves ? 30 : 0) << c.bDrag << " " << c.bOnGrid;
+        ::SetWindowPos(m_dlg, nullptr, before.left, before.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
 }
 

@@ -59,6 +59,69 @@ RECT WindowRect(HWND hWnd)
     return rc;
 }
 
+namespace {
+
+void SendMouse(POINT pt, DWORD dwButton)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = (pt.x * 65536 + 65535) / ::GetSystemMetrics(SM_CXSCREEN);
+    input.mi.dy = (pt.y * 65536 + 65535) / ::GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | dwButton;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+struct DragScript {
+    POINT from;
+    int dx, dy;
+    int nStep;
+} g_drag;
+
+// A press on a caption starts the platform's own move loop, which only
+// returns at the button's release: the rest of the drag is fed from a timer
+// that the loop dispatches. Late ticks cancel whatever is still tracking.
+void CALLBACK DragStep(HWND, UINT, UINT_PTR idTimer, DWORD)
+{
+    const POINT to{g_drag.from.x + g_drag.dx, g_drag.from.y + g_drag.dy};
+    switch (++g_drag.nStep) {
+    case 1:
+        SendMouse(POINT{g_drag.from.x + g_drag.dx / 2, g_drag.from.y + g_drag.dy / 2}, 0);
+        break;
+    case 2:
+        SendMouse(to, 0);
+        break;
+    case 3:
+        SendMouse(to, MOUSEEVENTF_LEFTUP);
+        break;
+    default:
+        if (g_drag.nStep >= 50) {
+            ::KillTimer(nullptr, idTimer);
+            ::ReleaseCapture();
+        }
+    }
+}
+
+}  // namespace
+
+void DragMouse(POINT at, int dx, int dy)
+{
+    // A press soon after an earlier one at the same place is a double click.
+    ::Sleep(::GetDoubleClickTime() + 50);
+    // The platform moves only an active window by its caption.
+    ::SetForegroundWindow(::GetAncestor(::WindowFromPoint(at), GA_ROOT));
+    ::SetCursorPos(at.x, at.y);
+    PumpMessages();
+    g_drag = DragScript{at, dx, dy, 0};
+    UINT_PTR idTimer = ::SetTimer(nullptr, 0, 30, DragStep);
+    SendMouse(at, MOUSEEVENTF_LEFTDOWN);
+    for (int i = 0; i < 300 && g_drag.nStep < 6; ++i) {
+        PumpMessages();
+        ::Sleep(10);
+    }
+    ::KillTimer(nullptr, idTimer);
+    PumpMessages();
+}
+
 void SendKey(WORD vk, bool bDown)
 {
     INPUT input{};

@@ -49,6 +49,9 @@ COLORREF PaintedPixel(HWND hWnd, int x, int y);
 bool RectHasColor(HWND hWnd, const RECT& rc, COLORREF cr);
 // Screen rectangle of a window.
 RECT WindowRect(HWND hWnd);
+// Presses the left button at screen point at, moves by (dx, dy) and releases,
+// as the mouse would; a window's own move loop may run meanwhile.
+void DragMouse(POINT at, int dx, int dy);
 // Presses (true) or releases (false) a key as the keyboard would.
 void SendKey(WORD vk, bool bDown);
 
