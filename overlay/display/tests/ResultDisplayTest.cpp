@@ -341,6 +341,12 @@ TEST_F(ResultDisplayTest, OddRecordsNeverReachOutsideTheTables)
     SetSide(guard, UnitKindRedUser, -1, 1);
     Redisplay();
     EXPECT_EQ(attackLabel.GetText(), L"1");
+    // No actions: the action table stays empty and no damage is written.
+    for (int r = 0; r < ActionTableRows; ++r)
+        for (int c = 0; c < ActionTableColumns; ++c)
+            EXPECT_EQ(actionTable.GetCellText(r, c), L"") << r << "," << c;
+    EXPECT_TRUE(AllDirectionCellsEmpty(upperTable));
+    EXPECT_TRUE(AllDirectionCellsEmpty(lowerTable));
 }
 
 }  // namespace
