@@ -159,6 +159,9 @@ TEST_F(KitDialogTest, RegionHidesAndShowsAtTheCurrentSize)
         EXPECT_TRUE(::EqualRect(&box, &expected)) << s.bShow << " " << s.cx;
         EXPECT_EQ(m_dlg.m_bVisible, s.bShow);
         EXPECT_TRUE(::IsWindowVisible(m_dlg));  // hiding by region keeps the window visible
+        // ... but the mouse finds the window only where its region is.
+        const POINT inside{WindowRect(m_dlg).left + 5, WindowRect(m_dlg).top + 5};
+        EXPECT_EQ(::WindowFromPoint(inside) == m_dlg.m_hWnd, s.bShow);
     }
 }
 

@@ -87,6 +87,35 @@ TEST_F(GridTest, PaintsEveryCellInItsOwnColours)
     }
 }
 
+TEST_F(GridTest, PaintsARowPictureIntoTheLeadingColumn)
+{
+    CGrid& grid = m_dlg.m_grid;
+    grid.InitGrid(16, 16);
+    grid.InsertGridColumn(60, 0, L"t", false);
+    grid.InsertItem(0, L"");
+    grid.InsertItem(1, L"");
+    // A 2 x 2 red bitmap, stretched to the 16 x 16 picture size.
+    HDC hScreen = ::GetDC(nullptr);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 2, 2);
+    ::ReleaseDC(nullptr, hScreen);
+    CRowPicture picture(hBitmap, 2, 2);
+    HDC hDC = picture.GetDC();
+    RECT all{0, 0, 2, 2};
+    CBrush red(0x0000FF);
+    ::FillRect(hDC, &all, red);
+    picture.ReleaseDC();
+    grid.m_Pictures[1] = &picture;
+    ::InvalidateRect(grid, nullptr, TRUE);
+
+    for (int row : {0, 1}) {
+        RECT rc{};
+        grid.GetItemRect(row, &rc, LVIR_BOUNDS);
+        EXPECT_EQ(PaintedPixel(grid, rc.left + 8, rc.top + 8) == 0x0000FF, row == 1) << row;
+    }
+    grid.m_Pictures[1] = nullptr;
+    ::DeleteObject(hBitmap);
+}
+
 TEST_F(GridTest, RefusesEverySelectionWhenNotSelectable)
 {
     for (bool bSelectable : {true, false}) {
