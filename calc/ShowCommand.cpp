@@ -210,8 +210,8 @@ void PrintTextLabel(std::ostream& out, const char* pszName, const CTextLabel& la
         << ColorText(label.GetTextColor()) << " on " << ColorText(label.GetBackColor()) << "]\n";
 }
 
-// One line per row with any text; cells separated by " | ", "-" stands for
-// an empty cell so that the columns can be counted.
+// One line per row with any text; cells separated by " | ". An empty cell
+// stays empty: "-" is a figure of its own (a recovery that does not exist).
 void PrintTextTable(std::ostream& out, const char* pszTitle, const char* pszHeader, const CTextGrid& grid,
                     bool bMarkHighlight)
 {
@@ -222,10 +222,11 @@ void PrintTextTable(std::ostream& out, const char* pszTitle, const char* pszHead
         for (int c = 0; c < grid.GetColumnCount(); ++c) {
             const std::wstring& strCell = grid.GetCellText(r, c);
             bAny = bAny || !strCell.empty();
-            strLine += (c ? " | " : "") + (strCell.empty() ? std::string("-") : ToUtf8(strCell));
+            strLine += (c ? " | " : "") + ToUtf8(strCell);
         }
         if (!bAny)
             continue;
+        strLine.erase(strLine.find_last_not_of(' ') + 1);
         const bool bMarked = bMarkHighlight && grid.GetCellBackColor(r, 0) != DisplayWhite;
         out << (bMarked ? "* " : "  ") << strLine << "\n";
     }

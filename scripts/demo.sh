@@ -12,3 +12,10 @@ if [ -x "$calc" ] && [ -f "$image" ]; then
 else
   echo "The calculator is not built yet."
 fi
+
+# A worked fight: genma ｸｸﾘﾂﾂﾞﾐ (level 1) attacks genma-user ﾓﾓｽｹ (rank 1).
+if [ -x "$calc" ]; then
+  echo
+  echo "== orvask-calc show --attack genma:0:1:pinned=1 --guard red:0:pinned=1"
+  "$calc" show --attack genma:0:1:pinned=1 --guard red:0:pinned=1
+fi

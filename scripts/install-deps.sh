@@ -5,7 +5,7 @@ set -e
 PKGS="cmake make g++ python3 googletest libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-wine64 xvfb xdotool imagemagick fonts-ipafont-gothic fonts-ipafont-mincho"
+wine wine64 xvfb xdotool imagemagick fonts-ipafont-gothic fonts-ipafont-mincho"
 
 missing=""
 for p in $PKGS; do
