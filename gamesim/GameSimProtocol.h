@@ -3,7 +3,8 @@
 // How tests and scripts drive a running simulator. Send the registered
 // message to its window: wParam = game address, lParam = the 4-byte value.
 // The result is 1 when the value was stored, 0 when the address lies outside
-// the simulated memory.
+// the simulated memory or a parameter does not fit in 32 bits (the value may
+// come sign- or zero-extended: -1 and 0xFFFFFFFF store the same bytes).
 constexpr const wchar_t* GameSimSetDwordMessage = L"ORVASK_GAMESIM_SET_DWORD";
 
 // Exit codes of the simulator.

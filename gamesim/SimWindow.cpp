@@ -5,6 +5,8 @@
 #include "GameTables.h"
 #include "SnapshotDecoder.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -101,6 +103,11 @@ LRESULT CALLBACK CSimWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPA
 LRESULT CSimWindow::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     if (uMsg == m_uSetDwordMsg && m_uSetDwordMsg != 0) {
+        // The parameters are pointer-sized: an address or value that does not
+        // fit in 32 bits is refused, not cut short and stored somewhere else.
+        const auto nValue = static_cast<std::int64_t>(lParam);
+        if (static_cast<std::uint64_t>(wParam) > UINT32_MAX || nValue < INT32_MIN || nValue > INT64_C(0xFFFFFFFF))
+            return 0;
         if (!SetGameDword(static_cast<std::uint32_t>(wParam), static_cast<std::int32_t>(lParam)))
             return 0;
         RefreshControls();
@@ -204,11 +211,14 @@ void CSimWindow::OnControlChanged(int nId)
         break;
     case IdClock:
     case IdElapsed: {
+        // A text that is no 32-bit number (or too long to be one) leaves the value as it is.
         wchar_t szText[32] = {};
-        GetDlgItemTextW(m_hWnd, nId, szText, 32);
+        const int nLength = GetDlgItemTextW(m_hWnd, nId, szText, 32);
         wchar_t* pEnd = nullptr;
-        const long nValue = std::wcstol(szText, &pEnd, 10);
-        if (pEnd != szText && *pEnd == L'\0')
+        errno = 0;
+        const long long nValue = std::wcstoll(szText, &pEnd, 10);
+        if (nLength < 31 && pEnd != szText && *pEnd == L'\0' && errno == 0 && nValue >= INT32_MIN &&
+            nValue <= INT32_MAX)
             SetGameDword(nId == IdClock ? AddrClockMinutes : AddrElapsedMinutes, static_cast<std::int32_t>(nValue));
         break;
     }

@@ -78,12 +78,22 @@ TEST(GameReader, ReadsTheValuesTheSimulatorHolds)
     }
     EXPECT_TRUE(reader.IsAttached());
 
-    // Values changed while attached are seen by the next read.
-    EXPECT_EQ(sim.SetDword(0xa0eb88, 4), 1);
-    EXPECT_EQ(sim.SetDword(0x100, 4), 0);  // outside the simulated memory
-    std::int32_t nValue = 0;
-    EXPECT_TRUE(reader.ReadDword(0xa0eb88, nValue));
-    EXPECT_EQ(nValue, 4);
+    // Values changed while attached are seen by the next read; parameters
+    // that do not fit the game's 32 bits store nothing anywhere.
+    const struct { WPARAM wAddress; LPARAM lValue; LRESULT lResult; std::int32_t nRead; } sends[] = {
+        {0xa0eb88, 4, 1, 4},
+        {0x100, 5, 0, 4},                            // outside the simulated memory
+        {(WPARAM{1} << 32) | 0xa0eb88, 6, 0, 4},     // address beyond 32 bits
+        {0xa0eb88, (LPARAM{1} << 32) | 7, 0, 4},     // value beyond 32 bits
+        {0xa0eb88, LPARAM{0xFFFFFFFF}, 1, -1},       // a zero-extended 32-bit value
+        {0xa0eb88, -2, 1, -2},
+    };
+    for (const auto& c : sends) {
+        EXPECT_EQ(sim.SetDword(c.wAddress, c.lValue), c.lResult) << std::hex << c.wAddress << " " << c.lValue;
+        std::int32_t nValue = 0;
+        EXPECT_TRUE(reader.ReadDword(0xa0eb88, nValue));
+        EXPECT_EQ(nValue, c.nRead) << std::hex << c.wAddress << " " << c.lValue;
+    }
 }
 
 TEST(GameReader, UnreadableAddressFailsButTheReaderStaysAttached)

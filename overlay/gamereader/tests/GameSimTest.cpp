@@ -59,8 +59,15 @@ TEST(GameSimulator, ControlsWriteTheGameMemory)
     SetDlgItemTextW(hSim, IdElapsed, L"-30");
     EXPECT_EQ(ReadOrFail(reader, AddrClockMinutes), 600);
     EXPECT_EQ(ReadOrFail(reader, AddrElapsedMinutes), -30);
-    SetDlgItemTextW(hSim, IdClock, L"12x");  // not a number: the value stays
-    EXPECT_EQ(ReadOrFail(reader, AddrClockMinutes), 600);
+    // Not a 32-bit number: the value stays.
+    const wchar_t* const apszNotNumbers[] = {L"12x", L"2147483648", L"-2147483649", L"",
+                                             L"0000000000000000000000000000000001"};  // longer than the buffer
+    for (const wchar_t* pszText : apszNotNumbers) {
+        SetDlgItemTextW(hSim, IdClock, pszText);
+        EXPECT_EQ(ReadOrFail(reader, AddrClockMinutes), 600) << std::wcslen(pszText);
+    }
+    SetDlgItemTextW(hSim, IdClock, L"-2147483648");
+    EXPECT_EQ(ReadOrFail(reader, AddrClockMinutes), INT32_MIN);
 
     SendDlgItemMessageW(hSim, IdWeakened, BM_CLICK, 0, 0);
     EXPECT_EQ(ReadOrFail(reader, AddrWeakened), 1);

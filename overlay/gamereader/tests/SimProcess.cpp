@@ -86,8 +86,8 @@ void CSimProcess::Kill()
     m_hWnd = nullptr;
 }
 
-LRESULT CSimProcess::SetDword(DWORD dwAddress, LONG nValue) const
+LRESULT CSimProcess::SetDword(WPARAM wAddress, LPARAM lValue) const
 {
     static const UINT s_uMsg = RegisterWindowMessageW(GameSimSetDwordMessage);
-    return SendMessageW(m_hWnd, s_uMsg, dwAddress, nValue);
+    return SendMessageW(m_hWnd, s_uMsg, wAddress, lValue);
 }

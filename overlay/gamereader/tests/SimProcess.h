@@ -22,7 +22,7 @@ public:
     DWORD ProcessId() const { return m_dwProcessId; }
     HWND Window() const { return m_hWnd; }
     // Stores a value through the simulator's registered message; its result.
-    LRESULT SetDword(DWORD dwAddress, LONG nValue) const;
+    LRESULT SetDword(WPARAM wAddress, LPARAM lValue) const;
 
 private:
     HANDLE m_hProcess = nullptr;
