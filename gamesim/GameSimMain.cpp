@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -40,10 +41,13 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
     if (!GameMemoryCoversLayout())
         return Fail(L"the memory block does not cover the game's addresses (check the link options)",
                     GameSimExitNoMemory);
-    for (const auto& value : options.values)
-        if (!SetGameDword(value.first, value.second))
-            return Fail(L"address outside the simulated memory: " + std::to_wstring(value.first),
-                        GameSimExitBadArguments);
+    for (const auto& value : options.values) {
+        if (!SetGameDword(value.first, value.second)) {
+            wchar_t szAddress[16] = {};
+            std::swprintf(szAddress, 16, L"0x%x", static_cast<unsigned>(value.first));
+            return Fail(std::wstring(L"address outside the simulated memory: ") + szAddress, GameSimExitBadArguments);
+        }
+    }
 
     CSimWindow window;
     if (!window.Create(hInstance, options.strCaption, options.bHidden))
