@@ -4,6 +4,7 @@
 #include "MemoryImage.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -80,8 +81,9 @@ bool ParseSimOptions(const std::vector<std::wstring>& args, SimOptions& options,
                 return false;
             }
         } else if (strArg == L"--image" && bHasValue) {
+            // Opened by its wide name: folders with Japanese names are common.
             const std::string strPath = Narrow(args[++i]);
-            std::ifstream file(strPath, std::ios::binary);
+            std::ifstream file(std::filesystem::path(args[i]), std::ios::binary);
             if (!file) {
                 strError = args[i] + L": cannot be read";
                 return false;

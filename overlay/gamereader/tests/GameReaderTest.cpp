@@ -48,7 +48,7 @@ TEST(GameReader, ReadsTheValuesTheSimulatorHolds)
 {
     wchar_t szTemp[MAX_PATH];
     GetTempPathW(MAX_PATH, szTemp);
-    const std::wstring strImage = std::wstring(szTemp) + L"orvask-gamereader-" +
+    const std::wstring strImage = std::wstring(szTemp) + L"orvask-ゲーム-" +  // a name beyond ASCII
                                   std::to_wstring(GetCurrentProcessId()) + L".txt";
     FILE* pFile = _wfopen(strImage.c_str(), L"w");
     ASSERT_NE(pFile, nullptr);
