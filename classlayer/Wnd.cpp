@@ -90,10 +90,13 @@ LRESULT CALLBACK CWnd::SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPAR
     if (message == WM_NCDESTROY) {
         LRESULT result = ::DefSubclassProc(hWnd, message, wParam, lParam);
         pWnd->UnsubclassWindow();
-        pWnd->PostNcDestroy();
+        // No C++ exception may unwind through the platform's callback frames.
+        try {
+            pWnd->PostNcDestroy();
+        } catch (...) {
+        }
         return result;
     }
-    // No C++ exception may unwind through the platform's callback frames.
     try {
         return pWnd->WindowProc(message, wParam, lParam);
     } catch (...) {

@@ -135,8 +135,8 @@ void CGrid::InsertRow(int nRow)
     if (!HasCell(row, 0))
         return;
     // Rows below move down with their colours; the new row gets the defaults.
-    std::rotate(&m_TextColors[row], &m_TextColors[kMaxRows - 1], &m_TextColors[kMaxRows]);
-    std::rotate(&m_BackColors[row], &m_BackColors[kMaxRows - 1], &m_BackColors[kMaxRows]);
+    std::rotate(m_TextColors.get() + row, m_TextColors.get() + kMaxRows - 1, m_TextColors.get() + kMaxRows);
+    std::rotate(m_BackColors.get() + row, m_BackColors.get() + kMaxRows - 1, m_BackColors.get() + kMaxRows);
     std::fill_n(m_TextColors[row].get(), kMaxColumns, ::GetSysColor(COLOR_WINDOWTEXT));
     std::fill_n(m_BackColors[row].get(), kMaxColumns, kWhite);
 }
