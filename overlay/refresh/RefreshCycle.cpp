@@ -53,7 +53,7 @@ bool CRefreshCycle::TargetFromPanel(TargetInfo& target)
     const int nAnswer = m_Host.PanelGenmaIndex();
     // -1 means no marked cell; anything outside the entry codes is a stray
     // answer and fails the same way rather than reaching the tables.
-    if (nAnswer < 0 || nAnswer > PanelNoUnit)
+    if (nAnswer < 0 || nAnswer > GenmaEntryNoUnit)
         return false;
 
     // Only the game's current time is taken from the pointed unit.
@@ -63,17 +63,17 @@ bool CRefreshCycle::TargetFromPanel(TargetInfo& target)
 
     TargetInfo result;
     switch (nAnswer) {
-    case PanelRedUser:
+    case GenmaEntryRedUser:
         result.kind = UnitKindRedUser;
         result.index = m_MapInfo.redUser;
         result.rank = m_MapInfo.redRank;
         break;
-    case PanelBlueUser:
+    case GenmaEntryBlueUser:
         result.kind = UnitKindBlueUser;
         result.index = m_MapInfo.blueUser;
         result.rank = m_MapInfo.blueRank;
         break;
-    case PanelNoUnit:
+    case GenmaEntryNoUnit:
         result.kind = UnitKindNone;
         result.index = -1;
         result.rank = 0;
@@ -171,7 +171,7 @@ void CRefreshCycle::FollowCursor()
     AutoRefresh();
 }
 
-int CRefreshCycle::OnHookEvent(std::uint32_t message, std::intptr_t lParam)
+int CRefreshCycle::OnHookEvent(std::uint64_t message, std::intptr_t lParam)
 {
     switch (message) {
     case HookLeftButtonDown:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapInfo.h"
+#include "MessageNames.h"
 #include "OverlayHost.h"
 #include "ReadSource.h"
 #include "RevisionSettings.h"
@@ -9,18 +10,6 @@
 #include "TargetInfo.h"
 
 #include <cstdint>
-
-// Mouse messages reported by the global mouse hook.
-constexpr std::uint32_t HookLeftButtonDown = 0x201;
-constexpr std::uint32_t HookRightButtonDown = 0x204;
-constexpr std::uint32_t HookRightButtonUp = 0x205;
-constexpr std::uint32_t HookMouseWheel = 0x20A;
-
-// Panel answers to the genma-index question that are not a genma number.
-constexpr int PanelNoMark = -1;
-constexpr int PanelRedUser = 32;
-constexpr int PanelBlueUser = 33;
-constexpr int PanelNoUnit = 34;
 
 // The overlay's decision logic: which unit each side shows, and when the
 // display is recomputed, redrawn or cleared. Driven by the overlay dialog's
@@ -32,7 +21,7 @@ public:
 
     // Entry points of the dialog's handlers. Those answering a message return
     // its result, always 1.
-    int OnHookEvent(std::uint32_t message, std::intptr_t lParam);
+    int OnHookEvent(std::uint64_t message, std::intptr_t lParam);
     void OnTimerTick();
     int ApplyRevision(std::uint64_t setting, std::uint64_t value);
     int OpenMapDialog();

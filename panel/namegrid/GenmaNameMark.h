@@ -4,17 +4,12 @@
 #pragma once
 
 #include "GridView.h"
+#include "MessageNames.h"  // the entry codes (GenmaEntry...)
 
 #include <string>
 
 constexpr int GenmaNameRows = 9;
 constexpr int GenmaNameColumns = 4;  // caller columns
-
-// Entry codes reported for the marked cell.
-constexpr int GenmaEntryNone = -1;      // nothing marked yet
-constexpr int GenmaEntryRedUser = 32;   // the red team's genma-user
-constexpr int GenmaEntryBlueUser = 33;  // the blue team's genma-user
-constexpr int GenmaEntryNoUnit = 34;    // an empty cell: the side is emptied
 
 // Plain text of cell (row, caller column): genma row + 8 x column in rows
 // 0..7, the two genma-user entries and two empty cells in row 8. A cell

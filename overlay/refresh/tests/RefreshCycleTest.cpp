@@ -479,7 +479,9 @@ TEST_F(RefreshCycleTest, MapDialogCancelKeepsEverythingAndOkResetsBothSides)
 TEST_F(RefreshCycleTest, OtherMouseMessagesAreAnsweredAndIgnored)
 {
     game.PointAtGenma(0);
-    for (std::uint32_t message : {0x200u, 0x202u, 0x203u, 0x206u, 0x20Bu, 0xFFFFFFFFu})
+    // A full-width message number is not cut down to a known one.
+    for (std::uint64_t message : {0x200ull, 0x202ull, 0x203ull, 0x206ull, 0x20Bull, 0xFFFFFFFFull, 0x100000201ull,
+                                  0x10000020Aull})
         EXPECT_EQ(cycle.OnHookEvent(message, -120), 1);
     EXPECT_EQ(host.Take(), Calls{});
     EXPECT_EQ(game.nReads, 0);
