@@ -37,7 +37,7 @@ test: native release fuzz win
 	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN)
 
 demo: release win
-	@scripts/demo.sh $(RELEASE) $(WIN)
+	@scripts/demo.sh $(RELEASE)
 
 bench: release
 	@for b in $(RELEASE)/bench/*-bench; do [ -x "$$b" ] && "$$b"; done; true

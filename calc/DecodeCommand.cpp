@@ -2,6 +2,7 @@
 // game (map settings, then the pointed unit) and prints what it decoded.
 #include "Commands.h"
 
+#include "ActionResult.h"
 #include "GameTables.h"
 #include "LocalTime.h"
 #include "MemoryImage.h"
@@ -16,7 +17,6 @@ namespace {
 const char* const DecodeUsage = "usage: orvask-calc decode IMAGE [--json]";
 
 const wchar_t* const BrightnessNames[4] = {L"変動", L"常に明るい", L"常に薄明", L"常に暗い"};
-const char* const ReductionLabels[5] = {" 0%", "10%", "20%", "25%", "30%"};
 
 std::string TimeText(std::int64_t nTime)
 {
@@ -84,8 +84,8 @@ void PrintText(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetO
         out << "  light revision " << Signed(target.lightRevision) << ", ability revision "
             << Signed(target.abilityRevision) << ", speed revision " << Signed(target.speedRevision) << "\n";
         out << "  damage reduction row " << target.reductionRow;
-        if (target.reductionRow >= 0 && target.reductionRow < 5) {
-            out << " (" << ReductionLabels[target.reductionRow] << ")";
+        if (target.reductionRow >= 0 && target.reductionRow < DamageRowCount) {
+            out << " (" << ToUtf8(ReductionRowLabels[target.reductionRow]) << ")";
         } else {
             out << " (unknown damage percentage)";
         }

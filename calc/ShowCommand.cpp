@@ -6,10 +6,6 @@
 #include "GameTables.h"
 #include "HeadlessOverlay.h"
 #include "MemoryImage.h"
-#include "RefreshCycle.h"
-#include "ResultDisplay.h"
-#include "TextGrid.h"
-#include "TextLabel.h"
 #include "Utf8.h"
 
 #include <cctype>

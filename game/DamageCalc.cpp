@@ -158,9 +158,9 @@ bool ComputeDamage(std::int32_t nPosition, const SideState& attacker, const Side
         return false;
     }
     const TechniqueInfo& technique = TechniqueTable[entry.technique];
+    const std::int32_t calcClass = CalcClassOf(technique);
 
     if (technique.calcKind == 10) {
-        const std::int32_t calcClass = CalcClassOf(technique);
         // Of a genma-user's magic only the chosen one is shown.
         if (calcClass == 4 && IsUserSide(attacker) &&
             SelectablePosition(attacker, entry.technique) != attacker.techniqueChoice) {
@@ -171,7 +171,6 @@ bool ComputeDamage(std::int32_t nPosition, const SideState& attacker, const Side
         return true;
     }
 
-    const std::int32_t calcClass = CalcClassOf(technique);
     if (calcClass != 2) {
         return false; // support and "nothing" actions have no figure against the guard
     }

@@ -1,5 +1,9 @@
 #include "GameTables.h"
 
+#include "ActionResult.h"
+
+const wchar_t* const ReductionRowLabels[DamageRowCount] = {L" 0%", L"10%", L"20%", L"25%", L"30%"};
+
 const wchar_t* const GenmaNameTable[GenmaCount] = {
     L"ｸｸﾘﾂﾂﾞﾐ",
     L"ﾃﾞｱﾙﾏ",

@@ -16,6 +16,7 @@ public:
     void EraseDword(std::uint32_t dwAddress) { m_mapValues.erase(dwAddress); }
     void Clear() { m_mapValues.clear(); }
     std::size_t Size() const { return m_mapValues.size(); }
+    const std::map<std::uint32_t, std::int32_t>& Values() const { return m_mapValues; }
 
 private:
     std::map<std::uint32_t, std::int32_t> m_mapValues;

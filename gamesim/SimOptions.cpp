@@ -3,7 +3,6 @@
 #include "GameCaption.h"
 #include "MemoryImage.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,25 +19,6 @@ std::string Narrow(const std::wstring& str)
 
 std::wstring Widen(const std::string& str) { return std::wstring(str.begin(), str.end()); }
 
-// The image parser has already checked the text: every line that is not blank
-// or a comment starts with a valid 0x address.
-void CollectValues(const std::string& strText, CMemoryImage& image, SimOptions& options)
-{
-    std::istringstream lines(strText);
-    std::string strLine;
-    while (std::getline(lines, strLine)) {
-        strLine = strLine.substr(0, strLine.find('#'));
-        std::istringstream tokens(strLine);
-        std::string strAddress;
-        if (!(tokens >> strAddress))
-            continue;
-        const auto dwAddress = static_cast<std::uint32_t>(std::strtoul(strAddress.c_str(), nullptr, 16));
-        std::int32_t nValue = 0;
-        if (image.ReadDword(dwAddress, nValue))
-            options.values.emplace_back(dwAddress, nValue);
-    }
-}
-
 bool AddImageText(const std::string& strText, const std::string& strName, SimOptions& options,
                   std::wstring& strError)
 {
@@ -48,7 +28,8 @@ bool AddImageText(const std::string& strText, const std::string& strName, SimOpt
         strError = Widen(strParseError);
         return false;
     }
-    CollectValues(strText, image, options);
+    // The image holds the last value given for each address.
+    options.values.insert(options.values.end(), image.Values().begin(), image.Values().end());
     return true;
 }
 

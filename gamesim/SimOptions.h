@@ -15,7 +15,7 @@
 struct SimOptions {
     bool bHidden = false;
     std::wstring strCaption;
-    std::vector<std::pair<std::uint32_t, std::int32_t>> values;  // in the order given
+    std::vector<std::pair<std::uint32_t, std::int32_t>> values;  // in the order given; later ones win
 };
 
 bool ParseSimOptions(const std::vector<std::wstring>& args, SimOptions& options, std::wstring& strError);

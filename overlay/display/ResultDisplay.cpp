@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <string>
 
-const wchar_t* const ReductionRowLabels[DamageTableRows] = {L" 0%", L"10%", L"20%", L"25%", L"30%"};
-
 namespace {
 
 // The revision a modifier setting makes of the game's: 0 follows the game,
@@ -153,7 +151,8 @@ void CResultDisplay::ShowDamage()
     const SideState guard = GetEffectiveSide(Side::Guard);
     ActionResult result;
     // Several damage results of one class overwrite each other: the last stands.
-    for (std::int32_t i = 0; i < ActionCount(attacker); ++i) {
+    const std::int32_t nActions = ActionCount(attacker);
+    for (std::int32_t i = 0; i < nActions; ++i) {
         if (!ComputeDamage(i, attacker, guard, result))
             continue;
         switch (result.calcClass) {

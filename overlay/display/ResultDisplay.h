@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionResult.h"
 #include "GridView.h"
 #include "LabelView.h"
 #include "MapInfo.h"
@@ -22,12 +23,9 @@ constexpr std::uint32_t DisplayLightGreen = 0xD2FFD2; // the guard's reduction r
 // Sizes of the overlay's tables and the title buffer.
 constexpr int ActionTableRows = 11;
 constexpr int ActionTableColumns = 4;   // name, 留, 移, 効
-constexpr int DamageTableRows = 5;
+constexpr int DamageTableRows = DamageRowCount;
 constexpr int DamageTableColumns = 5;   // row label, 前, 斜, 斜, 後
 constexpr int TitleCapacity = 64;       // wide characters, terminator included
-
-// Row labels of the damage tables, one per damage-reduction row.
-extern const wchar_t* const ReductionRowLabels[DamageTableRows];
 
 // The five controls the display writes into.
 struct ResultViews {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DecimalText.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -19,27 +21,7 @@ public:
     }
 
     // Decimal, with a minus sign for negative values.
-    CTitleBuffer& AppendNumber(std::int32_t nValue)
-    {
-        wchar_t szDigits[12];
-        std::size_t nDigits = 0;
-        std::int64_t nRest = nValue;  // widened: the lowest int32 has no positive twin
-        const bool bNegative = nRest < 0;
-        if (bNegative)
-            nRest = -nRest;
-        do {
-            szDigits[nDigits++] = static_cast<wchar_t>(L'0' + nRest % 10);
-            nRest /= 10;
-        } while (nRest > 0);
-        wchar_t szText[13];
-        std::size_t n = 0;
-        if (bNegative)
-            szText[n++] = L'-';
-        while (nDigits > 0)
-            szText[n++] = szDigits[--nDigits];
-        szText[n] = L'\0';
-        return Append(szText);
-    }
+    CTitleBuffer& AppendNumber(std::int32_t nValue) { return Append(DecimalText(nValue).c_str()); }
 
     const wchar_t* GetText() const { return m_szText; }
     std::size_t GetLength() const { return m_nLength; }
