@@ -16,7 +16,7 @@ PixelRect WindowPixelRect(HWND hWnd)
 }
 }
 
-CDialogBase::CDialogBase(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr), m_crBack(::GetSysColor(COLOR_BTNFACE)), m_nid{}
+CDialogBase::CDialogBase(UINT nIDTemplate, HWND hParent) : CDialog(nIDTemplate, hParent), m_crBack(::GetSysColor(COLOR_BTNFACE)), m_nid{}
 {
     m_brBack.CreateSolidBrush(m_crBack);
     m_nid.cbSize = NOTIFYICONDATAW_V3_SIZE;  // the layout that ends with guidItem
