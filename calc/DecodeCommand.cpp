@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "ActionResult.h"
+#include "GameStatsRule.h"
 #include "GameTables.h"
 #include "LocalTime.h"
 #include "MemoryImage.h"
@@ -40,11 +41,62 @@ std::string Signed(std::int32_t n)
     return n > 0 ? "+" + std::to_string(n) : std::to_string(n);
 }
 
+// One team's genma-user stats as read from the game, with what they mean for
+// the figures.
+struct TeamStats {
+    bool bRead;
+    UnitStats stats;
+    bool bMatched; // a table row of the team's genma-user holds exactly these stats
+    bool bUsed;    // the team's genma-user is calculated with them instead of a row
+};
+
+TeamStats StatsOfTeam(const MapInfo& map, bool bRed)
+{
+    const bool bRead = bRed ? map.redStatsFromGame : map.blueStatsFromGame;
+    const UnitStats& stats = bRed ? map.redStats : map.blueStats;
+    const std::int32_t user = bRed ? map.redUser : map.blueUser;
+    UnitStats used{};
+    return {bRead, stats, bRead && FindUserRank(user, stats) > 0,
+            GameStatsOfUser(map, bRed ? UnitKindRedUser : UnitKindBlueUser, user, used)};
+}
+
+std::string StatsList(const UnitStats& stats, const char* pszSeparator)
+{
+    std::string strList;
+    for (std::int32_t n : {stats.attack, stats.defence, stats.magicAttack, stats.magicDefence, stats.speed}) {
+        strList += (strList.empty() ? "" : pszSeparator) + std::to_string(n);
+    }
+    return strList;
+}
+
+std::string StatsJson(const char* pszTeam, const TeamStats& team)
+{
+    const std::string strKey = std::string("\"") + pszTeam + "Stats";
+    return ", " + strKey + "\": " + (team.bRead ? "[" + StatsList(team.stats, ", ") + "]" : "null") + ", " + strKey +
+           "Matched\": " + (team.bMatched ? "true" : "false");
+}
+
+std::string StatsText(const TeamStats& team)
+{
+    if (!team.bRead) {
+        return "stats not read: the table row of the rank stands";
+    }
+    const std::string strStats = "stats " + StatsList(team.stats, " ") + ": ";
+    if (team.bMatched) {
+        return strStats + "a table row matches";
+    }
+    if (team.bUsed) {
+        return strStats + "no table row matches, the figures use these stats";
+    }
+    return strStats + "impossible (outside 1..26), the table row of the rank stands";
+}
+
 void PrintJson(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
 {
     out << "{\"map_ok\": " << (bMapOk ? "true" : "false") << ", \"map\": {\"redUser\": " << map.redUser
         << ", \"blueUser\": " << map.blueUser << ", \"redRank\": " << map.redRank << ", \"blueRank\": " << map.blueRank
         << ", \"startTime\": " << map.startTime << ", \"brightnessKind\": " << map.brightnessKind
+        << StatsJson("red", StatsOfTeam(map, true)) << StatsJson("blue", StatsOfTeam(map, false))
         << "}, \"target_ok\": " << (bTargetOk ? "true" : "false") << ", \"target\": {\"kind\": " << target.kind
         << ", \"index\": " << target.index << ", \"rank\": " << target.rank
         << ", \"lightRevision\": " << target.lightRevision << ", \"abilityRevision\": " << target.abilityRevision
@@ -57,7 +109,9 @@ void PrintText(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetO
     out << "Map settings: " << (bMapOk ? "decoded" : "decode failed (fields not reached keep their defaults)")
         << "\n";
     out << "  red team  (紅組): " << UserText(map.redUser) << ", rank " << map.redRank << "\n";
+    out << "    " << StatsText(StatsOfTeam(map, true)) << "\n";
     out << "  blue team (蒼組): " << UserText(map.blueUser) << ", rank " << map.blueRank << "\n";
+    out << "    " << StatsText(StatsOfTeam(map, false)) << "\n";
     out << "  battle start: " << TimeText(map.startTime) << " (startTime " << map.startTime << ")\n";
     out << "  brightness: " << map.brightnessKind;
     if (map.brightnessKind >= 0 && map.brightnessKind < 4) {
