@@ -2,6 +2,8 @@
 
 #include "DialogGeometry.h"
 
+#include <vector>
+
 namespace {
 PixelRect ToPixelRect(const RECT& rc)
 {
@@ -13,6 +15,24 @@ PixelRect WindowPixelRect(HWND hWnd)
     RECT rc{};
     ::GetWindowRect(hWnd, &rc);
     return ToPixelRect(rc);
+}
+
+BOOL CALLBACK CollectDisplay(HMONITOR, HDC, LPRECT pRect, LPARAM lParam)
+{
+    auto* pDisplays = reinterpret_cast<std::vector<PixelRect>*>(lParam);
+    if (pRect && pDisplays->size() < 64)
+        pDisplays->push_back(ToPixelRect(*pRect));
+    return TRUE;
+}
+
+// With several displays the window stays on the one that holds the cursor
+// (the game's), not on the primary one.
+PixelRect CursorDisplay(PixelPoint cursor)
+{
+    std::vector<PixelRect> displays;
+    ::EnumDisplayMonitors(nullptr, nullptr, CollectDisplay, reinterpret_cast<LPARAM>(&displays));
+    return ::DisplayOfCursor(displays.data(), static_cast<int>(displays.size()), cursor,
+                             WindowPixelRect(::GetDesktopWindow()));
 }
 }
 
@@ -61,7 +81,7 @@ void CDialogBase::MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, 
 {
     POINT pt{};
     ::GetCursorPos(&pt);
-    PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), WindowPixelRect(::GetDesktopWindow()),
+    PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), CursorDisplay(PixelPoint{pt.x, pt.y}),
                                       PixelPoint{pt.x, pt.y}, dx, dy, flipLeft, leftOffset, flipTop, topOffset,
                                       flipRight, rightOffset, flipBottom, bottomOffset);
     ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
