@@ -18,8 +18,9 @@ struct CommandEntry {
 // Add a subcommand here: its name, its Run function (declared in Commands.h)
 // and one line of help.
 const CommandEntry CommandTable[] = {
-    {"decode", RunDecodeCommand, "decode IMAGE [--json]   decode a memory image like one refresh"},
-    {"show", RunShowCommand, "show [OPTIONS] [--json] one overlay redisplay; show --help lists OPTIONS"},
+    {"decode", RunDecodeCommand,
+     "decode IMAGE|--live [--json] decode a memory image, or the running game (Windows build), like one refresh"},
+    {"show", RunShowCommand, "show [OPTIONS] [--json]      one overlay redisplay; show --help lists OPTIONS"},
 };
 
 void PrintUsage(std::ostream& os)
