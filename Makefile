@@ -5,8 +5,10 @@ NATIVE  := build/native
 RELEASE := build/release
 FUZZB   := build/fuzz
 WIN     := build/win
+VERSION := $(shell cat VERSION)
+DISTZIP := build/dist/orvask-$(VERSION).zip
 
-.PHONY: all deps native release fuzz win test demo bench clean
+.PHONY: all deps native release fuzz win test demo bench dist clean
 
 all: native release win
 
@@ -38,6 +40,11 @@ test: native release fuzz win
 
 demo: release win
 	@scripts/demo.sh $(RELEASE)
+
+# The players' zip: the Windows programs and the read-me, checked after packing.
+dist: win
+	@python3 scripts/pack-dist.py $(WIN) VERSION dist/README.txt $(DISTZIP)
+	@python3 scripts/check-dist.py $(DISTZIP) VERSION
 
 bench: release
 	@for b in $(RELEASE)/bench/*-bench; do [ -x "$$b" ] && "$$b"; done; true

@@ -155,9 +155,15 @@ TEST_F(DecodeCommandTest, BadArgumentsAndMissingFiles)
 {
     const std::string strPath = WriteImage(BattleImage);
     const std::vector<std::string> bad[] = {{}, {"--json"}, {strPath, "--xml"}, {strPath, strPath},
-                                            {"/nonexistent/battle.image"}};
+                                            {"/nonexistent/battle.image"}, {strPath, "--live"},
+                                            {"--caption", "x"}, {"--caption", "x", strPath}, {"--live", "--caption"},
+                                            {"--live", "--caption", ""}};
     for (const auto& args : bad) {
-        SCOPED_TRACE(args.empty() ? "(none)" : args.back());
+        std::string strArgs;
+        for (const std::string& strArg : args) {
+            strArgs += strArg + " ";
+        }
+        SCOPED_TRACE(strArgs);
         const CommandRun run = Decode(args);
         EXPECT_EQ(run.code, 2);
         EXPECT_EQ(run.out, "");
@@ -165,6 +171,16 @@ TEST_F(DecodeCommandTest, BadArgumentsAndMissingFiles)
     }
     EXPECT_NE(Decode({"/nonexistent/battle.image"}).err.find("/nonexistent/battle.image"), std::string::npos);
 }
+
+#ifndef _WIN32
+TEST_F(DecodeCommandTest, LiveNeedsTheWindowsBuild)
+{
+    const CommandRun run = Decode({"--live", "--json"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Windows build"), std::string::npos) << run.err;
+}
+#endif
 
 TEST_F(DecodeCommandTest, ShippedExampleDecodes)
 {
