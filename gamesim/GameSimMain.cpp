@@ -50,7 +50,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
     }
 
     CSimWindow window;
-    if (!window.Create(hInstance, options.strCaption, options.bHidden))
+    if (!window.Create(hInstance, options.strCaption, options.bHidden, options.bMaximized))
         return Fail(L"cannot create the window", GameSimExitNoMemory);
 
     MSG msg;

@@ -158,6 +158,9 @@ LRESULT CORVASK_UMDlg::OnGetGenmaIndex(WPARAM, LPARAM)
 LRESULT CORVASK_UMDlg::OnChangeVisible(WPARAM, LPARAM)
 {
     SetRegionVisible(!m_bVisible);
+    // Shown over the game, even when the game's window was raised since.
+    if (m_bVisible)
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return 1;
 }
 
