@@ -39,7 +39,7 @@ test: native release fuzz win
 	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN)
 
 demo: release win
-	@scripts/demo.sh $(RELEASE)
+	@scripts/demo.sh $(RELEASE) $(WIN)
 
 # The players' zip: the Windows programs and the read-me, checked after packing.
 dist: win

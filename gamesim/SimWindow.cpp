@@ -71,7 +71,7 @@ bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strCaption, boo
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"OrvaskGameSimulator";
+    wc.lpszClassName = GameSimWindowClass;
     RegisterClassW(&wc);
 
     RECT rc = {0, 0, 2 * Margin + LabelWidth + ControlWidth,
