@@ -41,9 +41,9 @@ test: native release fuzz win
 demo: release win
 	@scripts/demo.sh $(RELEASE) $(WIN)
 
-# The players' zip: the Windows programs and the read-me, checked after packing.
+# The players' zip: the Windows programs, the read-me and the Linux launcher, checked after packing.
 dist: win
-	@python3 scripts/pack-dist.py $(WIN) VERSION dist/README.txt $(DISTZIP)
+	@python3 scripts/pack-dist.py $(WIN) VERSION dist/README.txt dist/orvask-wine.sh $(DISTZIP)
 	@python3 scripts/check-dist.py $(DISTZIP) VERSION
 
 bench: release

@@ -3,7 +3,8 @@
 the players' files in one folder; every program must be a 64-bit PE (PE32+)
 that imports only the system's own DLLs (the overlay also imports our hook
 library, which ships beside it) and carries the release version in its
-version resource. Prints each finding and exits 1 when any check failed."""
+version resource. The Linux launcher script must be stored executable, with
+LF line ends. Prints each finding and exits 1 when any check failed."""
 import re
 import subprocess
 import sys
@@ -12,7 +13,8 @@ import zipfile
 from pathlib import Path
 
 OBJDUMP = "x86_64-w64-mingw32-objdump"
-EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt"}
+LAUNCHER = "orvask-wine.sh"
+EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt", LAUNCHER}
 # DLLs every Windows installation has; lower case.
 SYSTEM_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll",
@@ -46,6 +48,17 @@ def check_program(path, version):
     return problems
 
 
+def check_launcher(info, data):
+    problems = []
+    if not (info.external_attr >> 16) & 0o111:
+        problems.append("not stored executable")
+    if not data.startswith(b"#!/bin/bash\n"):
+        problems.append("does not start with #!/bin/bash")
+    if b"\r" in data:
+        problems.append("has CR line ends; bash refuses them")
+    return problems
+
+
 def main(argv):
     if len(argv) != 3:
         sys.exit("usage: check-dist.py ZIP VERSION_FILE")
@@ -62,6 +75,10 @@ def main(argv):
         for name in sorted(n for n in names if n.endswith((".exe", ".dll"))):
             path = Path(zf.extract(name, tmp))
             problems = check_program(path, version)
+            print(("FAIL " if problems else "ok   ") + name + "".join("\n     " + p for p in problems))
+            failed |= bool(problems)
+        for name in (n for n in names if n.endswith("/" + LAUNCHER)):
+            problems = check_launcher(zf.getinfo(name), zf.read(name))
             print(("FAIL " if problems else "ok   ") + name + "".join("\n     " + p for p in problems))
             failed |= bool(problems)
     return 1 if failed else 0
