@@ -84,7 +84,9 @@ void CDialogBase::MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, 
     PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), CursorDisplay(PixelPoint{pt.x, pt.y}),
                                       PixelPoint{pt.x, pt.y}, dx, dy, flipLeft, leftOffset, flipTop, topOffset,
                                       flipRight, rightOffset, flipBottom, bottomOffset);
-    ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // Moving must not activate: the window follows the cursor while the
+    // player works in other windows (the game, an open drop-down list).
+    ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)

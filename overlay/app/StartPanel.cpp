@@ -11,6 +11,24 @@
 
 namespace {
 constexpr DWORD kPanelReadyMs = 10000;
+constexpr DWORD kPollMs = 20;
+
+// Its dialog, not whichever of its windows comes first (a combo box's
+// drop-down list is a top-level window too), and only once it has been
+// set up and shown. Some platforms report the new process idle before its
+// dialog exists, so the search goes on until the start-up time is over or
+// the panel has ended.
+bool FindPanelDialog(const PROCESS_INFORMATION& pi, DWORD dwStart, HWND& hPanel)
+{
+    for (;;) {
+        if (FindDialogByProcessId(pi.dwProcessId, hPanel) && ::IsWindowVisible(hPanel))
+            return true;
+        if (::GetTickCount() - dwStart >= kPanelReadyMs)
+            return false;
+        if (::WaitForSingleObject(pi.hProcess, kPollMs) == WAIT_OBJECT_0)
+            return false;  // a second panel ends at once
+    }
+}
 }
 
 bool CORVASK_UDlg::StartPanel()
@@ -28,15 +46,11 @@ bool CORVASK_UDlg::StartPanel()
     PROCESS_INFORMATION pi{};
     if (!::CreateProcessW(strPanel.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return false;
-    const DWORD dwIdle = ::WaitForInputIdle(pi.hProcess, kPanelReadyMs);
     ::CloseHandle(pi.hThread);
+    const DWORD dwStart = ::GetTickCount();
+    const bool bFound = ::WaitForInputIdle(pi.hProcess, kPanelReadyMs) == 0 && FindPanelDialog(pi, dwStart, m_hPanelWnd);
     ::CloseHandle(pi.hProcess);
-    if (dwIdle != 0)
-        return false;
-
-    // Its dialog, not whichever of its windows comes first (a combo box's
-    // drop-down list is a top-level window too).
-    if (!FindDialogByProcessId(pi.dwProcessId, m_hPanelWnd))
+    if (!bFound)
         return false;
     ::SendMessageW(m_hPanelWnd, WM_REG_SET_WINDOW_HANDLE, reinterpret_cast<WPARAM>(m_hWnd), 0);
     return true;
