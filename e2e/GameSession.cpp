@@ -2,6 +2,20 @@
 
 #include "SnapshotDecoder.h"
 
+namespace {
+
+// The target one refresh of the overlay decodes from this memory.
+TargetInfo DecodeTarget(CMemoryImage image)
+{
+    MapInfo map;
+    ReadMapInfo(image, map);
+    TargetInfo target;
+    ReadTargetInfo(image, map, target);
+    return target;
+}
+
+}  // namespace
+
 bool CGameSession::Start()
 {
     std::string strError;
@@ -43,6 +57,7 @@ bool CGameSession::NextMinute()
     std::int32_t nClock = 0, nElapsed = 0;
     m_Image.ReadDword(AddrClockMinutes, nClock);
     m_Image.ReadDword(AddrElapsedMinutes, nElapsed);
+    // Elapsed first: the in-game time follows the clock alone.
     return Set(AddrElapsedMinutes, nElapsed + 1) && Set(AddrClockMinutes, nClock + 1);
 }
 
@@ -56,12 +71,14 @@ MapInfo CGameSession::Map() const
 
 TargetInfo CGameSession::Target() const
 {
+    return DecodeTarget(m_Image);
+}
+
+TargetInfo CGameSession::TargetAtGenma(int nGenma) const
+{
     CMemoryImage image = m_Image;
-    MapInfo map;
-    ReadMapInfo(image, map);
-    TargetInfo target;
-    ReadTargetInfo(image, map, target);
-    return target;
+    image.SetDword(AddrPointedUnit, GenmaIdentifierTable[nGenma]);
+    return DecodeTarget(image);
 }
 
 RECT CGameSession::WindowRect() const

@@ -27,6 +27,8 @@ public:
     const CMemoryImage& Image() const { return m_Image; }
     MapInfo Map() const;
     TargetInfo Target() const;
+    // The target the game would report if it pointed at that genma now.
+    TargetInfo TargetAtGenma(int nGenma) const;
     RECT WindowRect() const;
 
 private:

@@ -1,8 +1,10 @@
 // The harness itself against the simulator alone: when these fail, the
 // programs' tests cannot say anything.
+#include "ExpectedFigures.h"
 #include "GameSession.h"
 #include "GameSimProtocol.h"
 #include "RemoteRead.h"
+#include "SnapshotDecoder.h"
 #include "WaitFor.h"
 #include "XdoTool.h"
 
@@ -48,4 +50,23 @@ TEST(Harness, ReadsAnotherProcesssCombosAndSeesItsKeys)
     KeyUp(L"Tab");
     EXPECT_TRUE(bSeen) << "TAB held through xdotool is not seen by GetAsyncKeyState";
     EXPECT_TRUE(WaitFor([] { return GetAsyncKeyState(VK_TAB) >= 0; }));
+}
+
+TEST(Harness, ExpectedFiguresReadShowsTablesWhole)
+{
+    CMemoryImage image;
+    std::string strError;
+    ASSERT_TRUE(LoadMemoryImage(HostPathOnWine(EXAMPLE_IMAGE), image, strError)) << strError;
+    MapInfo map;
+    TargetInfo target;
+    ASSERT_TRUE(ReadMapInfo(image, map) && ReadTargetInfo(image, map, target));
+    OverlayFigures figures;
+    ASSERT_TRUE(ExpectedFigures(image, {StoredSide(target, true), StoredSide(target, true), {}}, figures, strError))
+        << strError;
+    EXPECT_EQ(figures.attackLabel.front(), L'【');
+    EXPECT_EQ(figures.actions.size(), 11u);
+    EXPECT_EQ(figures.upper.size(), 5u);
+    EXPECT_EQ(figures.lower.size(), 5u);
+    EXPECT_EQ(figures.upper[0][0], L" 0%");
+    EXPECT_TRUE(figures.HasDamageFigures()) << ::testing::PrintToString(figures);
 }
