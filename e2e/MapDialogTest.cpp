@@ -108,6 +108,9 @@ TEST_F(MapDialogTest, OkWithABoxOnItsPlaceholderShowsTheMessageAndStaysOpen)
                                           m_Pair.OverlayWindow())) != nullptr;
     })) << "no message box about the unselected boxes";
     if (hMessage) {
+        wchar_t szCaption[64] = L"";
+        GetWindowTextW(hMessage, szCaption, 64);
+        EXPECT_STREQ(szCaption, L"ORVASK_U") << "the caption is the program's name";
         ClickAt(CenterOf(ScreenRectOf(FindWindowExW(hMessage, nullptr, L"Button", nullptr))));
         EXPECT_TRUE(Closes(hMessage));
     }

@@ -132,11 +132,15 @@ TEST_F(PanelWithOverlay, SwapButtonExchangesAttackAndGuard)
 
 TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
 {
+    // Both sides pinned, so neither the game nor the panel's grid moves them.
     ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(AttackGenma));
     ASSERT_TRUE(Game().PointAtRedUser());
     WheelTowardUser();
     const TargetInfo user = Game().Target();
-    const SideState guard = StoredSide(user, false);  // the guard side follows the same unit
+    ASSERT_TRUE(OverlayShows({StoredSide(user, true, 0), StoredSide(user, false), {}}));
+    ASSERT_TRUE(Game().PointAtGenma(GuardGenma));
+    WheelAwayFromUser();
+    const SideState guard = GenmaSide(GuardGenma, true);
     ASSERT_TRUE(OverlayShows({StoredSide(user, true, 0), guard, {}}));
     std::int32_t nCount = 0;
     ASSERT_TRUE(CountSelectableTechniques(StoredSide(user, true), nCount));

@@ -88,11 +88,10 @@ int RemoteListRowCount(HWND hList)
     return static_cast<int>(SendWithTimeout(hList, LVM_GETITEMCOUNT, 0, 0));
 }
 
-std::wstring RemoteListCellText(HWND hList, int nRow, int nListColumn)
+namespace {
+
+std::wstring ReadCell(const CRemoteBuffer& buffer, HWND hList, int nRow, int nListColumn)
 {
-    CRemoteBuffer buffer(hList);
-    if (!buffer.IsValid())
-        return L"<no remote memory>";
     LVITEMW item = {};
     item.iSubItem = nListColumn;
     item.pszText = reinterpret_cast<LPWSTR>(buffer.At(TextOffset));
@@ -103,6 +102,29 @@ std::wstring RemoteListCellText(HWND hList, int nRow, int nListColumn)
     bool bAnswered = false;
     SendWithTimeout(hList, LVM_GETITEMTEXTW, nRow, buffer.Address(), &bAnswered);
     return bAnswered ? buffer.ReadText(TextOffset) : L"<no answer>";
+}
+
+}  // namespace
+
+std::wstring RemoteListCellText(HWND hList, int nRow, int nListColumn)
+{
+    CRemoteBuffer buffer(hList);
+    return buffer.IsValid() ? ReadCell(buffer, hList, nRow, nListColumn) : L"<no remote memory>";
+}
+
+std::vector<std::vector<std::wstring>> RemoteListTexts(HWND hList, int nFirstColumn, int nColumns)
+{
+    std::vector<std::vector<std::wstring>> rows;
+    CRemoteBuffer buffer(hList);
+    if (!buffer.IsValid())
+        return rows;
+    const int nRows = RemoteListRowCount(hList);
+    for (int r = 0; r < nRows; ++r) {
+        rows.emplace_back();
+        for (int c = nFirstColumn; c < nFirstColumn + nColumns; ++c)
+            rows.back().push_back(ReadCell(buffer, hList, r, c));
+    }
+    return rows;
 }
 
 RECT RemoteListCellScreenRect(HWND hList, int nRow, int nListColumn)
