@@ -48,17 +48,3 @@ POINT NameGridCellCenter(HWND hGrid, int nRow, int nColumn)
 {
     return CenterOf(RemoteListCellScreenRect(hGrid, nRow, nColumn + 1));
 }
-
-POINT BareSpotOf(HWND hDialog)
-{
-    RECT rcClient = {};
-    GetClientRect(hDialog, &rcClient);
-    for (int y = rcClient.top + 2; y < rcClient.bottom - 2; y += 2)
-        for (int x = rcClient.right - 3; x > rcClient.left + 2; x -= 2)
-            if (ChildWindowFromPointEx(hDialog, POINT{x, y}, CWP_SKIPINVISIBLE) == hDialog) {
-                POINT pt = {x, y};
-                ClientToScreen(hDialog, &pt);
-                return pt;
-            }
-    return CenterOf(ScreenRectOf(hDialog));
-}

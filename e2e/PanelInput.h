@@ -23,6 +23,3 @@ bool ChooseComboItem(HWND hCombo, int nItem);
 // The screen point at the middle of a cell of the panel's name grid (caller
 // column: the data column behind the zero-width leading one).
 POINT NameGridCellCenter(HWND hGrid, int nRow, int nColumn);
-
-// A screen point on the dialog's own surface, where no child control lies.
-POINT BareSpotOf(HWND hDialog);

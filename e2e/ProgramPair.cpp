@@ -105,7 +105,8 @@ bool CProgramPair::Start(const Options& options)
         return false;
     }
     m_dwOverlayId = GetProcessId(m_hOverlay);
-    // Idle for input: its dialog's initialisation, with the panel's start, is over.
+    // Under Wine a program counts as idle at its first look at an empty
+    // queue, well before its dialog is ready: FindWindows waits for that.
     const DWORD dwIdle = WaitForInputIdle(m_hOverlay, StartupDeadlineMs);
     return dwIdle == 0 || HasEnded(m_hOverlay);
 }
@@ -138,16 +139,18 @@ bool CProgramPair::FindWindows()
         }
         m_hOverlayWnd = DialogOf(m_dwOverlayId);
         m_hPanelWnd = m_dwPanelId ? DialogOf(m_dwPanelId) : nullptr;
-        return (m_hOverlayWnd && m_hPanelWnd) || HasEnded(m_hOverlay);
+        // A dialog turns visible once its initialisation is over: the
+        // overlay's ends with the binding and the hook's installation.
+        return (IsWindowVisible(m_hOverlayWnd) && IsWindowVisible(m_hPanelWnd)) || HasEnded(m_hOverlay);
     }, StartupDeadlineMs);
     if (HasEnded(m_hOverlay))
         m_strProblem = "the overlay has ended";
     else if (!m_dwPanelId)
         m_strProblem = "the overlay started no panel program";
-    else if (!m_hPanelWnd)
-        m_strProblem = "the panel program has no dialog";
-    else if (!m_hOverlayWnd)
-        m_strProblem = "the overlay has no dialog";
+    else if (!IsWindowVisible(m_hPanelWnd))
+        m_strProblem = "the panel program has no finished dialog";
+    else if (!IsWindowVisible(m_hOverlayWnd))
+        m_strProblem = "the overlay has no finished dialog";
     return m_strProblem.empty();
 }
 

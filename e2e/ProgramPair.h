@@ -20,12 +20,11 @@ public:
     CProgramPair& operator=(const CProgramPair&) = delete;
     ~CProgramPair();
 
-    // Stages the files and starts the overlay; true once its startup is over
-    // (it waits for input or it has ended).
+    // Stages the files and starts the overlay; true once it runs (or ended).
     bool Start(const Options& options);
     bool Start() { return Start(Options{}); }
-    // Finds both dialogs of a running, bound pair. False (with a reason in
-    // Problem()) when either is missing.
+    // Waits for both dialogs of a running pair to finish their start-up.
+    // False (with a reason in Problem()) when either is missing.
     bool FindWindows();
     // Starts one more overlay from the same folder; the caller owns the handle.
     HANDLE StartAnotherOverlay();

@@ -64,13 +64,16 @@ TEST_F(ProgramShutdown, EscapeEnterAndTheCloseCommandLeaveBothRunning)
 {
     const HWND hPanel = m_Pair.PanelWindow();
     const HWND hOverlay = m_Pair.OverlayWindow();
-    // A click on its bare surface makes the panel the window that takes keys.
-    ClickAt(BareSpotOf(hPanel));
+    // The keys go to the window under the pointer, and from there to the
+    // foreground window's focus: the panel's, which passes Enter and Escape
+    // on to the dialog.
+    MoveMouse(NameGridCellCenter(m_Pair.PanelItem(IdNameGrid), 0, 0));
+    SetForegroundWindow(hPanel);
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
-    EXPECT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitFor([&] {
         return GetGUIThreadInfo(GetWindowThreadProcessId(hPanel, nullptr), &info) && info.hwndActive == hPanel;
-    })) << "the panel did not become the active window; the keys below may go elsewhere";
+    })) << "the panel did not become the active window";
     PressKey(L"Escape");
     PressKey(L"Return");
     PostCloseRequests(hPanel);

@@ -1,5 +1,9 @@
 #include "XdoTool.h"
 
+#include "DesktopBackdrop.h"
+#include "WaitFor.h"
+
+
 namespace {
 
 DWORD g_dwLastLeftPress = 0;
@@ -16,9 +20,9 @@ void LetDoubleClickTimePass()
     if (!g_bAnyLeftPress)
         return;
     const DWORD dwGap = GetDoubleClickTime() + 150;
-    const DWORD dwSince = GetTickCount() - g_dwLastLeftPress;
-    if (dwSince < dwGap)
-        Sleep(dwGap - dwSince);
+    // Pumping meanwhile: the previous press, if it hit this program's
+    // backdrop, reaches the hook only when this thread reads its input.
+    WaitFor([&] { return GetTickCount() - g_dwLastLeftPress >= dwGap; }, dwGap);
 }
 
 void NoteLeftPress()
@@ -31,15 +35,28 @@ void NoteLeftPress()
 
 bool RunXdotool(const std::wstring& strArgs)
 {
-    std::wstring strCmd = L"/usr/bin/xdotool " + strArgs;
+    // Wine starts a host program without a process handle to wait on, so a
+    // shell runs xdotool and then leaves a marker file that this side polls.
+    static int s_nCount = 0;
+    const std::wstring strMarker = L"/tmp/orvask-e2e-xdotool-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                   std::to_wstring(++s_nCount);
+    std::wstring strMarkerOnWine = L"Z:" + strMarker;
+    for (wchar_t& ch : strMarkerOnWine)
+        ch = ch == L'/' ? L'\\' : ch;
+    std::wstring strCmd = L"/bin/sh -c \"/usr/bin/xdotool " + strArgs + L"; : > " + strMarker + L"\"";
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessW(nullptr, &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return false;
-    const bool bEnded = WaitForSingleObject(pi.hProcess, 15000) == WAIT_OBJECT_0;
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    if (pi.hThread)
+        CloseHandle(pi.hThread);
+    if (pi.hProcess)
+        CloseHandle(pi.hProcess);
+    // Pumping meanwhile: this program's own backdrop takes part in the input.
+    const bool bEnded = WaitFor([&] { return GetFileAttributesW(strMarkerOnWine.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                                15000);
+    DeleteFileW(strMarkerOnWine.c_str());
     return bEnded;
 }
 
@@ -64,11 +81,13 @@ void DoubleClickAt(POINT pt)
 
 void WheelTowardUser()
 {
+    CDesktopBackdrop::Activate();
     RunXdotool(L"click 5");
 }
 
 void WheelAwayFromUser()
 {
+    CDesktopBackdrop::Activate();
     RunXdotool(L"click 4");
 }
 

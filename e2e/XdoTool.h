@@ -7,6 +7,7 @@
 // Real input through the X server: the host's xdotool, started from this Wine
 // process. Each call returns once xdotool has ended; its exit code is not
 // readable through Wine, so callers check the input's effect instead.
+// False when it did not end within its deadline.
 bool RunXdotool(const std::wstring& strArgs);
 
 void MoveMouse(POINT pt);
