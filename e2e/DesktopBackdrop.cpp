@@ -43,9 +43,9 @@ void CDesktopBackdrop::Create()
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     wc.lpszClassName = L"OrvaskE2EDesktop";
     RegisterClassW(&wc);
-    g_hBackdrop = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, 0, 0,
-                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+    g_hBackdrop = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", WS_POPUP, BackdropArea.left,
+                                  BackdropArea.top, BackdropArea.right - BackdropArea.left,
+                                  BackdropArea.bottom - BackdropArea.top, nullptr, nullptr, wc.hInstance, nullptr);
     ShowWindow(g_hBackdrop, SW_SHOWNOACTIVATE);
     SetWindowPos(g_hBackdrop, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     PumpMessages();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesktopBackdrop.h"
 #include "ExpectedFigures.h"
 #include "GameSession.h"
 #include "ProgramPair.h"
@@ -21,9 +22,6 @@ protected:
 
     static CProgramPair& Pair();
     static CGameSession& Game();
-
-    // Where the tests double-click, wheel and hold: no window lies there.
-    static constexpr POINT BareDesktop = {200, 150};
 
     // Shown and hidden by a double click on bare desktop.
     void ShowOverlay();

@@ -1,6 +1,7 @@
 // The map dialog, opened by its registered message from another process:
 // filled from the map settings the overlay holds, refusing OK on a
 // placeholder, and handing the edited values back.
+#include "DesktopBackdrop.h"
 #include "ExpectedFigures.h"
 #include "GameSession.h"
 #include "MapDialogItems.h"
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const POINT BareDesktop = {200, 150};
 
 enum MapDialogControl : int {
     IdOk = IDOK,

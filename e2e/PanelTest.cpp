@@ -86,6 +86,10 @@ TEST_F(PanelWithOverlay, HoveringANameMakesTheOverlayShowThatUnit)
 TEST_F(PanelWithOverlay, EachComboBoxChangesTheFiguresAsItsSettingSays)
 {
     ASSERT_NO_FATAL_FAILURE(PinBoth(AttackGenma, GuardGenma));
+    // A setting redraws the figures whether the overlay is shown or not; it is
+    // hidden here because a shown overlay closes the combo boxes' lists
+    // (ComboBoxListStaysOpenWhileTheOverlayIsShown).
+    ASSERT_NO_FATAL_FAILURE(HideOverlay());
     ASSERT_NO_FATAL_FAILURE(ShowPanel());
     const ShowRequest plain = {GenmaSide(AttackGenma, true), GenmaSide(GuardGenma, true), {}};
     OverlayFigures plainFigures;
@@ -117,6 +121,19 @@ TEST_F(PanelWithOverlay, EachComboBoxChangesTheFiguresAsItsSettingSays)
         ASSERT_TRUE(ChooseComboItem(hCombo, 1));  // 連動: follow the game again
         EXPECT_TRUE(OverlayShows(plain));
     }
+}
+
+TEST_F(PanelWithOverlay, ComboBoxListStaysOpenWhileTheOverlayIsShown)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowOverlay());
+    ASSERT_NO_FATAL_FAILURE(ShowPanel());
+    // "連動" means the same as the header item: the figures stay as they are.
+    const HWND hCombo = Pair().PanelItem(IdGuardModifierCombo);
+    const int nItem = RemoteComboSelection(hCombo) == 1 ? 0 : 1;
+    EXPECT_TRUE(ChooseComboItem(hCombo, nItem)) << "a player cannot pick an item while the overlay is shown";
+    // A list closed under the pointer may keep the mouse captured: one click
+    // on bare desktop ends that before the next test clicks.
+    ClickAt(BareDesktop);
 }
 
 TEST_F(PanelWithOverlay, SwapButtonExchangesAttackAndGuard)

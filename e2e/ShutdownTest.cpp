@@ -1,5 +1,6 @@
 // Ending the pair: only the panel's end button ends them; Escape, Enter and
 // the close command leave both running.
+#include "DesktopBackdrop.h"
 #include "MessageNames.h"
 #include "PanelInput.h"
 #include "ProgramPair.h"
@@ -12,8 +13,6 @@
 #include <functional>
 
 namespace {
-
-const POINT BareDesktop = {200, 150};
 
 class ProgramShutdown : public ::testing::Test {
 protected:

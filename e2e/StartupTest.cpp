@@ -1,6 +1,7 @@
 // Starting the overlay: it starts its own panel from its own folder and binds
 // it, whatever the current directory; a second overlay and an overlay without
 // its panel end at once.
+#include "DesktopBackdrop.h"
 #include "ProcessWindows.h"
 #include "ProgramPair.h"
 #include "RemoteRead.h"
@@ -8,12 +9,6 @@
 #include "XdoTool.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-const POINT BareDesktop = {200, 150};
-
-}  // namespace
 
 TEST(ProgramStartup, StartedFromAnotherFolderTheOverlayStartsAndBindsItsOwnPanel)
 {
