@@ -5,8 +5,10 @@ NATIVE  := build/native
 RELEASE := build/release
 FUZZB   := build/fuzz
 WIN     := build/win
+VERSION := $(shell cat VERSION)
+DISTZIP := build/dist/orvask-$(VERSION).zip
 
-.PHONY: all deps native release fuzz win test demo bench clean
+.PHONY: all deps native release fuzz win test demo bench dist clean
 
 all: native release win
 
@@ -37,7 +39,12 @@ test: native release fuzz win
 	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN)
 
 demo: release win
-	@scripts/demo.sh $(RELEASE)
+	@scripts/demo.sh $(RELEASE) $(WIN)
+
+# The players' zip: the Windows programs, the read-me and the Linux launcher, checked after packing.
+dist: win
+	@python3 scripts/pack-dist.py $(WIN) VERSION dist/README.txt dist/orvask-wine.sh $(DISTZIP)
+	@python3 scripts/check-dist.py $(DISTZIP) VERSION
 
 bench: release
 	@for b in $(RELEASE)/bench/*-bench; do [ -x "$$b" ] && "$$b"; done; true

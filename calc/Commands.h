@@ -8,12 +8,14 @@
 constexpr int ExitOk = 0;          // done; a failed decode is reported in the output
 constexpr int ExitFailure = 1;     // an unexpected error inside the calculation
 constexpr int ExitBadInput = 2;    // bad arguments, or an image file missing, unreadable or malformed
+constexpr int ExitGameNotRead = 3; // decode --live: the game was not found, not opened or not read
 
 // One function per subcommand; args are the words after the subcommand's name.
 // Results go to out, problems to err; the return value is the exit code.
 using CalcCommand = int (*)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// decode IMAGE [--json]: one refresh's decode of a memory image.
+// decode IMAGE [--json]: one refresh's decode of a memory image;
+// decode --live [--json]: the same of the running game.
 int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // show [options] [--json]: one full redisplay of the overlay into text views.

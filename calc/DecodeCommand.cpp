@@ -1,147 +1,86 @@
 // decode IMAGE [--json]: reads a memory image the way one refresh reads the
 // game (map settings, then the pointed unit) and prints what it decoded.
+// decode --live [--json]: the same from the running game (LiveDecode.h).
 #include "Commands.h"
 
-#include "ActionResult.h"
-#include "GameTables.h"
-#include "LocalTime.h"
+#include "DecodeOutput.h"
+#include "LiveDecode.h"
 #include "MemoryImage.h"
-#include "SnapshotDecoder.h"
-#include "Utf8.h"
 
-#include <exception>
+#include <optional>
 #include <ostream>
 
 namespace {
 
-const char* const DecodeUsage = "usage: orvask-calc decode IMAGE [--json]";
+const char* const DecodeUsage = "usage: orvask-calc decode IMAGE [--json]\n"
+                                "       orvask-calc decode --live [--json]";
 
-const wchar_t* const BrightnessNames[4] = {L"変動", L"常に明るい", L"常に薄明", L"常に暗い"};
+struct DecodeArgs {
+    std::string image;
+    bool json = false;
+    bool live = false;
+    std::optional<std::string> caption; // --caption TEXT: another caption for --live (tests)
+};
 
-std::string TimeText(std::int64_t nTime)
+// False with a message when the arguments do not make one decode.
+bool ParseDecodeArgs(const std::vector<std::string>& args, DecodeArgs& parsed, std::string& strError)
 {
-    char szText[32];
-    if (!LocalDateTimeText(nTime, szText)) {
-        return "(not a local time)";
-    }
-    return szText;
-}
-
-std::string UserText(std::int32_t user)
-{
-    if (user < 0 || user >= GenmaUserCount) {
-        return "none (index " + std::to_string(user) + ")";
-    }
-    return ToUtf8(GenmaUserName(user)) + " (genma-user " + std::to_string(user) + ")";
-}
-
-std::string Signed(std::int32_t n)
-{
-    return n > 0 ? "+" + std::to_string(n) : std::to_string(n);
-}
-
-void PrintJson(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
-{
-    out << "{\"map_ok\": " << (bMapOk ? "true" : "false") << ", \"map\": {\"redUser\": " << map.redUser
-        << ", \"blueUser\": " << map.blueUser << ", \"redRank\": " << map.redRank << ", \"blueRank\": " << map.blueRank
-        << ", \"startTime\": " << map.startTime << ", \"brightnessKind\": " << map.brightnessKind
-        << "}, \"target_ok\": " << (bTargetOk ? "true" : "false") << ", \"target\": {\"kind\": " << target.kind
-        << ", \"index\": " << target.index << ", \"rank\": " << target.rank
-        << ", \"lightRevision\": " << target.lightRevision << ", \"abilityRevision\": " << target.abilityRevision
-        << ", \"speedRevision\": " << target.speedRevision << ", \"reductionRow\": " << target.reductionRow
-        << ", \"time\": " << target.time << "}}\n";
-}
-
-void PrintText(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
-{
-    out << "Map settings: " << (bMapOk ? "decoded" : "decode failed (fields not reached keep their defaults)")
-        << "\n";
-    out << "  red team  (紅組): " << UserText(map.redUser) << ", rank " << map.redRank << "\n";
-    out << "  blue team (蒼組): " << UserText(map.blueUser) << ", rank " << map.blueRank << "\n";
-    out << "  battle start: " << TimeText(map.startTime) << " (startTime " << map.startTime << ")\n";
-    out << "  brightness: " << map.brightnessKind;
-    if (map.brightnessKind >= 0 && map.brightnessKind < 4) {
-        out << " " << ToUtf8(BrightnessNames[map.brightnessKind]);
-    }
-    out << "\n";
-
-    out << "Pointed unit: " << (bTargetOk ? "decoded" : "decode failed") << "\n";
-    switch (target.kind) {
-    case UnitKindNone:
-        out << "  nothing pointed at\n";
-        break;
-    case UnitKindRedUser:
-    case UnitKindBlueUser:
-        out << "  " << (target.kind == UnitKindRedUser ? "紅幻魔使い " : "蒼幻魔使い ") << UserText(target.index)
-            << ", rank " << target.rank << "\n";
-        break;
-    default:
-        out << "  genma " << ToUtf8(GenmaName(target.index)) << " (index " << target.index << "), level "
-            << target.rank << "\n";
-        break;
-    }
-    if (target.kind != UnitKindNone) {
-        out << "  light revision " << Signed(target.lightRevision) << ", ability revision "
-            << Signed(target.abilityRevision) << ", speed revision " << Signed(target.speedRevision) << "\n";
-        out << "  damage reduction row " << target.reductionRow;
-        if (target.reductionRow >= 0 && target.reductionRow < DamageRowCount) {
-            out << " (" << ToUtf8(ReductionRowLabels[target.reductionRow]) << ")";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& strArg = args[i];
+        if (strArg == "--json") {
+            parsed.json = true;
+        } else if (strArg == "--live") {
+            parsed.live = true;
+        } else if (strArg == "--caption") {
+            if (i + 1 == args.size() || args[i + 1].empty()) {
+                strError = "--caption needs a TEXT";
+                return false;
+            }
+            parsed.caption = args[++i];
+        } else if (!strArg.empty() && strArg[0] == '-' && strArg != "-") {
+            strError = "unknown option '" + strArg + "'";
+            return false;
+        } else if (parsed.image.empty()) {
+            parsed.image = strArg;
         } else {
-            out << " (unknown damage percentage)";
+            strError = "only one IMAGE may be given";
+            return false;
         }
-        out << "\n";
     }
-    out << "  in-game time: " << TimeText(target.time) << " (time " << target.time << ")\n";
+    if (parsed.live && !parsed.image.empty()) {
+        strError = "give either IMAGE or --live, not both";
+    } else if (parsed.caption && !parsed.live) {
+        strError = "--caption only goes with --live";
+    } else if (!parsed.live && parsed.image.empty()) {
+        strError = "missing IMAGE";
+    }
+    return strError.empty();
 }
 
 } // namespace
 
 int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    std::string strImage;
-    bool bJson = false;
-    for (const std::string& strArg : args) {
-        if (strArg == "--json") {
-            bJson = true;
-        } else if (!strArg.empty() && strArg[0] == '-' && strArg != "-") {
-            err << "orvask-calc decode: unknown option '" << strArg << "'\n" << DecodeUsage << "\n";
-            return ExitBadInput;
-        } else if (strImage.empty()) {
-            strImage = strArg;
-        } else {
-            err << "orvask-calc decode: only one IMAGE may be given\n" << DecodeUsage << "\n";
-            return ExitBadInput;
-        }
-    }
-    if (strImage.empty()) {
-        err << "orvask-calc decode: missing IMAGE\n" << DecodeUsage << "\n";
+    DecodeArgs parsed;
+    std::string strError;
+    if (!ParseDecodeArgs(args, parsed, strError)) {
+        err << "orvask-calc decode: " << strError << "\n" << DecodeUsage << "\n";
         return ExitBadInput;
+    }
+    if (parsed.live) {
+        return RunLiveDecode(parsed.caption, parsed.json, out, err);
     }
 
     CMemoryImage image;
-    std::string strError;
-    if (!LoadMemoryImage(strImage, image, strError)) {
+    if (!LoadMemoryImage(parsed.image, image, strError)) {
         err << "orvask-calc decode: " << strError << "\n";
         return ExitBadInput;
     }
-
-    // The overlay's map before the game was ever read.
-    MapInfo map;
-    TargetInfo target;
-    bool bMapOk = false;
-    bool bTargetOk = false;
-    try {
-        bMapOk = ReadMapInfo(image, map);
-        bTargetOk = ReadTargetInfo(image, map, target);
-    } catch (const std::exception& e) {
-        err << "orvask-calc decode: " << e.what() << "\n";
+    DecodedSnapshot snapshot;
+    if (!DecodeSnapshot(image, snapshot, strError)) {
+        err << "orvask-calc decode: " << strError << "\n";
         return ExitFailure;
     }
-
-    if (bJson) {
-        PrintJson(out, bMapOk, map, bTargetOk, target);
-    } else {
-        PrintText(out, bMapOk, map, bTargetOk, target);
-    }
+    PrintSnapshot(out, snapshot, parsed.json);
     return ExitOk;
 }

@@ -1,6 +1,7 @@
 // orvask-calc: the game core without the game. Each subcommand lives in its
 // own file (DecodeCommand.cpp, ...); this file only picks one by name.
 #include "Commands.h"
+#include "OrvaskVersion.h"
 
 #include <iostream>
 #include <string>
@@ -17,13 +18,14 @@ struct CommandEntry {
 // Add a subcommand here: its name, its Run function (declared in Commands.h)
 // and one line of help.
 const CommandEntry CommandTable[] = {
-    {"decode", RunDecodeCommand, "decode IMAGE [--json]   decode a memory image like one refresh"},
-    {"show", RunShowCommand, "show [OPTIONS] [--json] one overlay redisplay; show --help lists OPTIONS"},
+    {"decode", RunDecodeCommand,
+     "decode IMAGE|--live [--json] decode a memory image, or the running game (Windows build), like one refresh"},
+    {"show", RunShowCommand, "show [OPTIONS] [--json]      one overlay redisplay; show --help lists OPTIONS"},
 };
 
 void PrintUsage(std::ostream& os)
 {
-    os << "usage: orvask-calc COMMAND [ARGS...]\ncommands:\n";
+    os << "usage: orvask-calc COMMAND [ARGS...] | --version\ncommands:\n";
     for (const CommandEntry& entry : CommandTable) {
         os << "  " << entry.pszSummary << "\n";
     }
@@ -40,6 +42,10 @@ int main(int argc, char** argv)
     const std::string strName = argv[1];
     if (strName == "-h" || strName == "--help" || strName == "help") {
         PrintUsage(std::cout);
+        return ExitOk;
+    }
+    if (strName == "--version") {
+        std::cout << "orvask-calc " << ORVASK_VERSION_TEXT << "\n";
         return ExitOk;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);

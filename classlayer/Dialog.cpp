@@ -62,15 +62,37 @@ BOOL CDialog::OnInitDialog()
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-        if (LOWORD(wParam) == IDOK) {
+    LRESULT result = 0;
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDOK) {
             OnOK();
             return 0;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
+        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDCANCEL) {
             OnCancel();
             return 0;
         }
+        if (OnCommand(HIWORD(wParam), LOWORD(wParam), reinterpret_cast<HWND>(lParam)))
+            return 0;
+        break;
+    case WM_NOTIFY:
+        // The control that sent it answers first (reflection).
+        if (ReflectChildNotify(message, wParam, lParam, &result))
+            return result;
+        // The subclass procedure sits in front of the dialog procedure, so
+        // the result is returned directly rather than through DWLP_MSGRESULT.
+        if (lParam && OnNotify(*reinterpret_cast<const NMHDR*>(lParam), &result))
+            return result;
+        break;
+    case WM_TIMER:
+        if (OnTimer(wParam))
+            return 0;
+        break;
+    default:
+        if (IsRegisteredMessage(message) && OnRegisteredMessage(message, wParam, lParam, &result))
+            return result;
+        break;
     }
     return CWnd::WindowProc(message, wParam, lParam);
 }

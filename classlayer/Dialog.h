@@ -48,6 +48,18 @@ protected:
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
 
+    // Typed handlers; each returns true when it handled the message. The
+    // default handling runs for whatever they leave.
+    // Override to handle a command (button click, combo selection) from nID.
+    virtual bool OnCommand(UINT /*nCode*/, UINT /*nID*/, HWND /*hControl*/) { return false; }
+    // Override to handle a notification that the child control did not answer.
+    virtual bool OnNotify(const NMHDR& /*header*/, LRESULT* /*pResult*/) { return false; }
+    // Override to handle a timer of this window.
+    virtual bool OnTimer(UINT_PTR /*nIDEvent*/) { return false; }
+    // Override to answer registered messages (0xC000..0xFFFF), usually
+    // through a CRegisteredMessageMap.
+    virtual bool OnRegisteredMessage(UINT /*message*/, WPARAM, LPARAM, LRESULT* /*pResult*/) { return false; }
+
     UINT m_nIDTemplate;
     HWND m_hParent;
 

@@ -68,3 +68,9 @@ inline bool IsCtlColorMessage(UINT message)
 {
     return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
 }
+
+// Numbers the platform hands out for registered window messages.
+inline bool IsRegisteredMessage(UINT message)
+{
+    return message >= 0xC000 && message <= 0xFFFF;
+}

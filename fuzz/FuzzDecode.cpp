@@ -3,6 +3,7 @@
 // results must keep their documented shape.
 #include "ActionList.h"
 #include "DamageCalc.h"
+#include "GameStatsRule.h"
 #include "GameTables.h"
 #include "MemoryImage.h"
 #include "RecoveryCalc.h"
@@ -61,6 +62,9 @@ SideState PickSide(FuzzedDataProvider& data)
     side.reductionRow = PickSmallOrAny(data, -1, 5);
     side.time = data.ConsumeIntegral<std::int64_t>();
     side.pinned = data.ConsumeBool();
+    side.statsFromGame = data.ConsumeBool();
+    side.gameStats = {PickSmallOrAny(data, 0, 27), PickSmallOrAny(data, 0, 27), PickSmallOrAny(data, 0, 27),
+                      PickSmallOrAny(data, 0, 27), PickSmallOrAny(data, 0, 27)};
     return side;
 }
 
@@ -87,6 +91,13 @@ void FuzzImage(FuzzedDataProvider& data)
         map.redUser = data.ConsumeIntegral<std::int32_t>();
         map.brightnessKind = data.ConsumeIntegral<std::int32_t>();
         map.startTime = data.ConsumeIntegral<std::int64_t>();
+    }
+    // Only stats the game can hold ever replace a genma-user's table row.
+    for (std::int32_t kind : {UnitKindRedUser, UnitKindBlueUser}) {
+        UnitStats stats{};
+        if (GameStatsOfUser(map, kind, kind == UnitKindRedUser ? map.redUser : map.blueUser, stats)) {
+            Require(ArePossibleStats(stats));
+        }
     }
     TargetInfo target;
     if (ReadTargetInfo(image, map, target)) {

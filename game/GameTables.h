@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SideState.h"
+#include "UnitStats.h"
 
 #include <array>
 #include <cstdint>
@@ -40,14 +41,6 @@ struct ActionEntry {
     std::int32_t moveRow;   // RecoveryTable row for 移, -1 none
 };
 
-struct UnitStats {
-    std::int32_t attack;
-    std::int32_t defence;
-    std::int32_t magicAttack;
-    std::int32_t magicDefence;
-    std::int32_t speed;
-};
-
 extern const wchar_t* const GenmaNameTable[GenmaCount];
 extern const wchar_t* const GenmaUserNameTable[GenmaUserCount];
 extern const std::int32_t LightTypeTable[GenmaCount]; // 0 neutral, 1 light, 2 darkness
@@ -74,7 +67,9 @@ const wchar_t* GenmaUserName(int nIndex);
 // GenmaStatsTable[index][level - 1]. Any other kind, or an index or level
 // outside the table, yields nothing (false, stats untouched).
 bool StatsOf(std::int32_t kind, std::int32_t index, std::int32_t level, UnitStats& stats);
-bool StatsOf(const SideState& side, UnitStats& stats); // by kind, index and rank
+// By kind, index and rank; a genma-user side with statsFromGame set yields its
+// gameStats instead of the row it has.
+bool StatsOf(const SideState& side, UnitStats& stats);
 
 // Recovery figure; a column outside 0..28 reads the nearest end of the row.
 // A row outside 0..10 gives 0.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UnitStats.h"
+
 #include <cstdint>
 
 // Map-level settings that hold for a whole battle. The defaults are the
@@ -11,4 +13,13 @@ struct MapInfo {
     std::int32_t blueRank = 0;       // 段 1..50
     std::int64_t startTime = 0;      // calendar seconds of the battle's start on the in-game clock
     std::int32_t brightnessKind = 0; // 0 変動, 1 常に明るい, 2 常に薄明, 3 常に暗い
+
+    // Each genma-user's five stats as the game holds them. The flag says they
+    // were read for the current genma-user of that team; a failed read or
+    // settings entered by hand clear it. GameStatsOfUser decides when the
+    // figures take these stats instead of the table row of the rank.
+    UnitStats redStats{};
+    UnitStats blueStats{};
+    bool redStatsFromGame = false;
+    bool blueStatsFromGame = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TargetInfo.h"
+#include "UnitStats.h"
 
 #include <cstdint>
 
@@ -18,4 +19,9 @@ struct SideState {
     std::int32_t reductionRow = 0;
     std::int64_t time = 0;
     bool pinned = false;
+
+    // Set only in an effective side: a genma-user whose stats the game gave
+    // but no table row holds is calculated with these (see StatsOf).
+    bool statsFromGame = false;
+    UnitStats gameStats{};
 };

@@ -24,9 +24,19 @@ std::int64_t AddTime(std::int64_t a, std::int64_t b)
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
 
-// Reads the code, the five stats and matches the rank of one team's genma-user.
-bool ReadUser(CReadSource& source, std::uint32_t dwCodeAddress, std::uint32_t dwStatsAddress, std::int32_t& user,
-              std::int32_t& rank)
+// The fields ReadMapInfo fills for one team's genma-user.
+struct TeamUserFields {
+    std::int32_t& user;
+    std::int32_t& rank;
+    UnitStats& stats;
+    bool& bStatsFromGame;
+};
+
+// Reads the code and the five stats of one team's genma-user and matches its
+// rank. The stats count as read only once all five are; until then the team's
+// old rank stands with its table row.
+bool ReadUser(CReadSource& source, std::uint32_t dwCodeAddress, std::uint32_t dwStatsAddress,
+              const TeamUserFields& fields)
 {
     std::int32_t code = 0;
     if (!source.ReadDword(dwCodeAddress, code)) {
@@ -36,14 +46,17 @@ bool ReadUser(CReadSource& source, std::uint32_t dwCodeAddress, std::uint32_t dw
     if (index < 0) {
         return false;
     }
-    user = index;
+    fields.user = index;
+    fields.bStatsFromGame = false;
     std::int32_t stats[5] = {};
     for (int i = 0; i < 5; ++i) {
         if (!source.ReadDword(dwStatsAddress + 4u * static_cast<std::uint32_t>(i), stats[i])) {
             return false;
         }
     }
-    rank = MatchUserRank(index, stats);
+    fields.rank = MatchUserRank(index, stats);
+    fields.stats = {stats[0], stats[1], stats[2], stats[3], stats[4]};
+    fields.bStatsFromGame = true;
     return true;
 }
 
@@ -90,19 +103,25 @@ std::int32_t GenmaIndexOfIdentifier(std::int32_t identifier)
     return -1;
 }
 
-std::int32_t MatchUserRank(std::int32_t nUser, const std::int32_t (&stats)[5])
+std::int32_t FindUserRank(std::int32_t nUser, const UnitStats& stats)
 {
     if (nUser < 0 || nUser >= GenmaUserCount) {
-        return 1;
+        return 0;
     }
     for (std::int32_t i = 0; i < UserRankCount; ++i) {
         const UnitStats& row = UserStatsTable[nUser][i];
-        if (row.attack == stats[0] && row.defence == stats[1] && row.magicAttack == stats[2] &&
-            row.magicDefence == stats[3] && row.speed == stats[4]) {
+        if (row.attack == stats.attack && row.defence == stats.defence && row.magicAttack == stats.magicAttack &&
+            row.magicDefence == stats.magicDefence && row.speed == stats.speed) {
             return i + 1;
         }
     }
-    return 1;
+    return 0;
+}
+
+std::int32_t MatchUserRank(std::int32_t nUser, const std::int32_t (&stats)[5])
+{
+    const std::int32_t rank = FindUserRank(nUser, {stats[0], stats[1], stats[2], stats[3], stats[4]});
+    return rank > 0 ? rank : 1;
 }
 
 bool ReadMapInfo(CReadSource& source, MapInfo& map)
@@ -129,8 +148,10 @@ bool ReadMapInfo(CReadSource& source, MapInfo& map)
     }
     map.brightnessKind = brightness;
 
-    return ReadUser(source, AddrRedUserCode, AddrRedUserStats, map.redUser, map.redRank) &&
-           ReadUser(source, AddrBlueUserCode, AddrBlueUserStats, map.blueUser, map.blueRank);
+    return ReadUser(source, AddrRedUserCode, AddrRedUserStats,
+                    {map.redUser, map.redRank, map.redStats, map.redStatsFromGame}) &&
+           ReadUser(source, AddrBlueUserCode, AddrBlueUserStats,
+                    {map.blueUser, map.blueRank, map.blueStats, map.blueStatsFromGame});
 }
 
 bool ReadTargetInfo(CReadSource& source, const MapInfo& map, TargetInfo& target)

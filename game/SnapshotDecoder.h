@@ -3,6 +3,7 @@
 #include "MapInfo.h"
 #include "ReadSource.h"
 #include "TargetInfo.h"
+#include "UnitStats.h"
 
 #include <cstdint>
 
@@ -31,13 +32,17 @@ std::int32_t BrightnessKindOfWord(std::int32_t word);      // upper 16 bits -> 0
 std::int32_t ReductionRowOfPercent(std::int32_t percent);  // 100, 90, 80, 75, 70 -> 0..4
 std::int32_t GenmaIndexOfIdentifier(std::int32_t identifier);
 
-// Lowest rank 1..50 of genma-user nUser whose stats equal the five values;
-// 1 when none matches.
+// Lowest rank 1..50 of genma-user nUser whose table row equals the stats; 0
+// when no row does (or nUser is no genma-user).
+std::int32_t FindUserRank(std::int32_t nUser, const UnitStats& stats);
+
+// The rank match of ReadMapInfo: FindUserRank, or 1 when no row matches.
 std::int32_t MatchUserRank(std::int32_t nUser, const std::int32_t (&stats)[5]);
 
 // Reads the map-level settings (15 reads). A failed read, an unknown genma-user
 // code or an unknown brightness word ends it with false; fields decoded before
-// keep their new values, the rest their old ones.
+// keep their new values, the rest their old ones. A team whose genma-user was
+// read but not all five of its stats has its from-game flag cleared.
 bool ReadMapInfo(CReadSource& source, MapInfo& map);
 
 // Reads the pointed unit with the map read in the same refresh. True also when

@@ -33,7 +33,14 @@ bool StatsOf(std::int32_t kind, std::int32_t index, std::int32_t level, UnitStat
 
 bool StatsOf(const SideState& side, UnitStats& stats)
 {
-    return StatsOf(side.kind, side.index, side.rank, stats);
+    if (!StatsOf(side.kind, side.index, side.rank, stats)) {
+        return false;
+    }
+    // The game's own stats of a genma-user replace a row that only stands in for them.
+    if (side.statsFromGame && (side.kind == UnitKindRedUser || side.kind == UnitKindBlueUser)) {
+        stats = side.gameStats;
+    }
+    return true;
 }
 
 std::int32_t RecoveryFigure(std::int32_t row, std::int64_t column)

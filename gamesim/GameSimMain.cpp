@@ -23,6 +23,28 @@ int Fail(const std::wstring& strMessage, int nExitCode)
     return nExitCode;
 }
 
+// Hands the values to the simulator already running under the caption, one
+// registered message each, as the game changes its memory during play.
+int SendToRunning(const SimOptions& options)
+{
+    HWND hSim = FindWindowW(GameSimWindowClass, options.strCaption.c_str());
+    if (!hSim)
+        return Fail(L"no running simulator with this caption", GameSimExitBadArguments);
+    const UINT uMessage = RegisterWindowMessageW(GameSimSetDwordMessage);
+    for (const auto& value : options.values) {
+        DWORD_PTR dwResult = 0;
+        if (!SendMessageTimeoutW(hSim, uMessage, value.first, static_cast<LPARAM>(value.second), SMTO_BLOCK, 5000,
+                                 &dwResult) ||
+            dwResult != 1) {
+            wchar_t szAddress[16] = {};
+            std::swprintf(szAddress, 16, L"0x%x", static_cast<unsigned>(value.first));
+            return Fail(std::wstring(L"the running simulator refused the value at ") + szAddress,
+                        GameSimExitBadArguments);
+        }
+    }
+    return GameSimExitOk;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
@@ -38,6 +60,8 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
     std::wstring strError;
     if (!ParseSimOptions(args, options, strError))
         return Fail(strError, GameSimExitBadArguments);
+    if (options.bToRunning)
+        return SendToRunning(options);
     if (!GameMemoryCoversLayout())
         return Fail(L"the memory block does not cover the game's addresses (check the link options)",
                     GameSimExitNoMemory);
@@ -50,7 +74,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
     }
 
     CSimWindow window;
-    if (!window.Create(hInstance, options.strCaption, options.bHidden))
+    if (!window.Create(hInstance, options.strCaption, options.bHidden, options.bMaximized))
         return Fail(L"cannot create the window", GameSimExitNoMemory);
 
     MSG msg;

@@ -7,6 +7,9 @@
 // come sign- or zero-extended: -1 and 0xFFFFFFFF store the same bytes).
 constexpr const wchar_t* GameSimSetDwordMessage = L"ORVASK_GAMESIM_SET_DWORD";
 
+// Window class of the simulator's window.
+constexpr const wchar_t* GameSimWindowClass = L"OrvaskGameSimulator";
+
 // Exit codes of the simulator.
 constexpr int GameSimExitOk = 0;
 constexpr int GameSimExitBadArguments = 2;

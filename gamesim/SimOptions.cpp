@@ -44,6 +44,10 @@ bool ParseSimOptions(const std::vector<std::wstring>& args, SimOptions& options,
         const bool bHasValue = i + 1 < args.size();
         if (strArg == L"--hidden") {
             options.bHidden = true;
+        } else if (strArg == L"--maximized") {
+            options.bMaximized = true;
+        } else if (strArg == L"--to-running") {
+            options.bToRunning = true;
         } else if (strArg == L"--caption" && bHasValue) {
             options.strCaption = args[++i];
         } else if (strArg == L"--set" && bHasValue) {

@@ -9,11 +9,16 @@
 //   --set ADDR=VALUE   store one value (repeatable; later ones win)
 //   --image FILE       store every value of a memory image file
 //   --hidden           create the window hidden
+//   --maximized        fill the screen, as a game usually does
 //   --caption TEXT     window caption instead of the game's
+//   --to-running       no window: send the values to the running simulator
+//                      with this caption (a scripted game), then end
 // ADDR is 0x hex; VALUE decimal or 0x hex; the image text has one
 // "ADDRESS VALUE" per line with '#' comments, as for the calculator.
 struct SimOptions {
     bool bHidden = false;
+    bool bMaximized = false;
+    bool bToRunning = false;
     std::wstring strCaption;
     std::vector<std::pair<std::uint32_t, std::int32_t>> values;  // in the order given; later ones win
 };

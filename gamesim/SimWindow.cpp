@@ -62,7 +62,7 @@ std::int32_t Read(std::uint32_t dwAddress)
 
 }  // namespace
 
-bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strCaption, bool bHidden)
+bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strCaption, bool bHidden, bool bMaximized)
 {
     m_uSetDwordMsg = RegisterWindowMessageW(GameSimSetDwordMessage);
 
@@ -71,7 +71,7 @@ bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strCaption, boo
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"OrvaskGameSimulator";
+    wc.lpszClassName = GameSimWindowClass;
     RegisterClassW(&wc);
 
     RECT rc = {0, 0, 2 * Margin + LabelWidth + ControlWidth,
@@ -84,6 +84,10 @@ bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strCaption, boo
         return false;
     CreateControls();
     RefreshControls();
+    // A game usually fills the screen; the player's clicks then land on it.
+    if (bMaximized)
+        SetWindowPos(m_hWnd, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     if (!bHidden)
         ShowWindow(m_hWnd, SW_SHOWNORMAL);
     return true;

@@ -9,7 +9,7 @@
 // stored from outside (registered message) are shown back in the controls.
 class CSimWindow {
 public:
-    bool Create(HINSTANCE hInstance, const std::wstring& strCaption, bool bHidden);
+    bool Create(HINSTANCE hInstance, const std::wstring& strCaption, bool bHidden, bool bMaximized);
     HWND GetSafeHwnd() const { return m_hWnd; }
 
     // Memory -> controls, e.g. after the command line's values were stored.

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Runs every suite (native, fuzz, Wine), then prints one summary line per
+# Runs every suite (native, fuzz, Wine, the Linux launcher), then prints one summary line per
 # suite and a total. Exits non-zero when any suite failed.
 NATIVE=$1 FUZZB=$2 WIN=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,6 +21,7 @@ run_suite fuzz "$here/run-fuzz.sh" "$FUZZB"
 if [ -x "$here/run-wine-tests.sh" ]; then
   run_suite wine "$here/run-wine-tests.sh" "$WIN"
 fi
+run_suite launcher "$here/test-launcher.sh" "$WIN"
 
 echo
 echo "==== summary ===="

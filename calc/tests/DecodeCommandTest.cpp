@@ -66,7 +66,8 @@ TEST_F(DecodeCommandTest, JsonOfAGoodImage)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "{\"map_ok\": true, \"map\": {\"redUser\": 0, \"blueUser\": 1, \"redRank\": 50, "
                        "\"blueRank\": 1, \"startTime\": " + std::to_string(LocalTime(8, 30)) +
-                       ", \"brightnessKind\": 0}, \"target_ok\": true, \"target\": {\"kind\": 3, \"index\": 1, "
+                       ", \"brightnessKind\": 0, \"redStats\": [24, 26, 15, 22, 22], \"redStatsMatched\": true, "
+                       "\"blueStats\": [2, 1, 6, 6, 7], \"blueStatsMatched\": true}, \"target_ok\": true, \"target\": {\"kind\": 3, \"index\": 1, "
                        "\"rank\": 3, \"lightRevision\": 2, \"abilityRevision\": 4, \"speedRevision\": 4, "
                        "\"reductionRow\": 1, \"time\": " + std::to_string(LocalTime(10, 0)) + "}}\n");
 }
@@ -80,6 +81,38 @@ TEST_F(DecodeCommandTest, ReadableTextNamesTheUnits)
                                 "damage reduction row 1 (10%)", "2000-01-01 10:00:00"}) {
         EXPECT_NE(run.out.find(pszPart), std::string::npos) << pszPart << "\n" << run.out;
     }
+}
+
+TEST_F(DecodeCommandTest, StatsReadForEachTeamAndWhetherARowMatched)
+{
+    const std::string strBattle = BattleImage;
+    const std::string strLastBlueStat = "0x9071b8 7\n";
+    const std::string strNoLastBlueStat = strBattle.substr(0, strBattle.find(strLastBlueStat)) +
+                                          strBattle.substr(strBattle.find(strLastBlueStat) + strLastBlueStat.size());
+    const struct {
+        std::string strImage;
+        const char* pszJson;
+        const char* pszText;
+    } cases[] = {
+        // ﾓﾓｽｹ between his reconstructed rows of ranks 28 and 29.
+        {strBattle + "0x90713c 16\n0x907140 17\n0x907144 10\n0x907148 15\n0x90714c 16\n",
+         "\"redStats\": [16, 17, 10, 15, 16], \"redStatsMatched\": false",
+         "stats 16 17 10 15 16: no table row matches, the figures use these stats"},
+        {strBattle + "0x9071b8 27\n", "\"blueStats\": [2, 1, 6, 6, 27], \"blueStatsMatched\": false",
+         "stats 2 1 6 6 27: impossible (outside 1..26), the table row of the rank stands"},
+        {strNoLastBlueStat, "\"blueStats\": null, \"blueStatsMatched\": false",
+         "stats not read: the table row of the rank stands"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszText);
+        const std::string strJson = Decode({WriteImage(c.strImage), "--json"}).out;
+        EXPECT_NE(strJson.find(c.pszJson), std::string::npos) << strJson;
+        const std::string strText = Decode({m_path.string()}).out;
+        EXPECT_NE(strText.find(c.pszText), std::string::npos) << strText;
+    }
+    // The rank match still falls back to rank 1.
+    const std::string strBetween = Decode({WriteImage(cases[0].strImage), "--json"}).out;
+    EXPECT_NE(strBetween.find("\"redRank\": 1,"), std::string::npos) << strBetween;
 }
 
 TEST_F(DecodeCommandTest, FailedDecodesAreReportedWithExitZero)
@@ -122,9 +155,15 @@ TEST_F(DecodeCommandTest, BadArgumentsAndMissingFiles)
 {
     const std::string strPath = WriteImage(BattleImage);
     const std::vector<std::string> bad[] = {{}, {"--json"}, {strPath, "--xml"}, {strPath, strPath},
-                                            {"/nonexistent/battle.image"}};
+                                            {"/nonexistent/battle.image"}, {strPath, "--live"},
+                                            {"--caption", "x"}, {"--caption", "x", strPath}, {"--live", "--caption"},
+                                            {"--live", "--caption", ""}};
     for (const auto& args : bad) {
-        SCOPED_TRACE(args.empty() ? "(none)" : args.back());
+        std::string strArgs;
+        for (const std::string& strArg : args) {
+            strArgs += strArg + " ";
+        }
+        SCOPED_TRACE(strArgs);
         const CommandRun run = Decode(args);
         EXPECT_EQ(run.code, 2);
         EXPECT_EQ(run.out, "");
@@ -132,6 +171,16 @@ TEST_F(DecodeCommandTest, BadArgumentsAndMissingFiles)
     }
     EXPECT_NE(Decode({"/nonexistent/battle.image"}).err.find("/nonexistent/battle.image"), std::string::npos);
 }
+
+#ifndef _WIN32
+TEST_F(DecodeCommandTest, LiveNeedsTheWindowsBuild)
+{
+    const CommandRun run = Decode({"--live", "--json"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Windows build"), std::string::npos) << run.err;
+}
+#endif
 
 TEST_F(DecodeCommandTest, ShippedExampleDecodes)
 {

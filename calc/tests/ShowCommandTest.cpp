@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +123,24 @@ TEST(ShowCommand, AnImageIsReadAsTheGame)
     EXPECT_NE(JsonField(run.out, "attack_label").find("ﾓﾓｽｹ(閻魔)"), std::string::npos) << run.out;
     const ShowRun guard = Show({"--guard", "red:0:choice=5", "--red-rank", "3", "--image", ORVASK_CALC_EXAMPLE_IMAGE});
     EXPECT_NE(guard.out.find("guard : ﾓﾓｽｹ50 "), std::string::npos) << guard.out;
+}
+
+TEST(ShowCommand, AnImagesGenmaUserStatsWithoutATableRowGiveTheFigures)
+{
+    // ﾓﾓｽｹ's stats 16 17 10 15 16 lie between his reconstructed rows of ranks
+    // 28 and 29; the rank match falls back to 1 (stats 7 8 4 6 8).
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvask-show-between-rows.image";
+    std::ofstream(path) << "0xa0e514 600\n0x92f4b0 90\n0x92f7ae 0x00010000\n0x907130 1\n"
+                           "0x90713c 16\n0x907140 17\n0x907144 10\n0x907148 15\n0x90714c 16\n"
+                           "0x90719c 0\n0x9071a8 2\n0x9071ac 1\n0x9071b0 6\n0x9071b4 6\n0x9071b8 7\n";
+    const ShowRun run = Show({"--attack", "red:0", "--guard", "genma:0:1", "--red-rank", "30", "--image", path.string()});
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    ASSERT_EQ(run.code, 0) << run.err;
+    // Speed 16 and magic attack 10 (rank 1: 50 | 67 and 50); attack 16 against
+    // ｸｸﾘﾂﾂﾞﾐ's defence 8 from the front (rank 1: 4).
+    for (const char* pszPart : {"召喚 | 33 | 44 |", "雨恋 | 44 | 55 | 110", "*  0% | 8 |"})
+        EXPECT_NE(run.out.find(pszPart), std::string::npos) << pszPart << "\n" << run.out;
 }
 
 TEST(ShowCommand, BadInputIsRejectedWithExitCode2AndNothingOnStdout)

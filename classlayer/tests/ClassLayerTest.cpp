@@ -2,10 +2,13 @@
 #include "Controls.h"
 #include "Dialog.h"
 #include "Gdi.h"
+#include "MessageMap.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,6 +89,68 @@ TEST(ClassLayerDialog, ThrowingInitialisationStillGivesAWorkingDialog)
     ASSERT_TRUE(dlg.Create());
     EXPECT_NE(dlg.m_text.m_hWnd, nullptr);  // bound before the throw
     dlg.SendMessage(WM_COMMAND, IDCANCEL);  // a modeless dialog is destroyed by its end
+    EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+namespace {
+
+const UINT WM_TEST_REGISTERED = ::RegisterWindowMessageW(L"classlayer-test-registered");
+const UINT WM_TEST_UNHANDLED = ::RegisterWindowMessageW(L"classlayer-test-unhandled");
+const UINT kFailedRegistration = 0;
+
+// Records what reaches its typed handlers.
+class CHandlerDialog : public CDialog
+{
+public:
+    CHandlerDialog() : CDialog(kTemplate) {}
+
+    std::vector<std::pair<UINT, UINT>> m_commands;  // code, id
+    std::vector<UINT_PTR> m_timers;
+    std::vector<std::pair<WPARAM, LPARAM>> m_registered;
+
+protected:
+    bool OnCommand(UINT nCode, UINT nID, HWND) override
+    {
+        m_commands.emplace_back(nCode, nID);
+        return true;
+    }
+    bool OnTimer(UINT_PTR nIDEvent) override
+    {
+        m_timers.push_back(nIDEvent);
+        return true;
+    }
+    bool OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        static const CRegisteredMessageMap<CHandlerDialog>::Entry entries[] = {
+            {kFailedRegistration, &CHandlerDialog::OnTestMessage},
+            {WM_TEST_REGISTERED, &CHandlerDialog::OnTestMessage},
+        };
+        return CRegisteredMessageMap<CHandlerDialog>::Dispatch(this, entries, message, wParam, lParam, pResult);
+    }
+
+private:
+    LRESULT OnTestMessage(WPARAM wParam, LPARAM lParam)
+    {
+        m_registered.emplace_back(wParam, lParam);
+        return 7;
+    }
+};
+
+}  // namespace
+
+TEST(ClassLayerDialog, TypedHandlersReceiveTheirMessages)
+{
+    CHandlerDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(300, 5));
+    dlg.SendMessage(WM_TIMER, 9);
+    EXPECT_EQ(dlg.SendMessage(WM_TEST_REGISTERED, 1, -2), 7);
+    EXPECT_EQ(dlg.SendMessage(WM_TEST_UNHANDLED, 3, 4), 0);
+    EXPECT_EQ(dlg.SendMessage(WM_NULL, 5, 6), 0);  // not taken for a failed registration
+    EXPECT_EQ(dlg.m_commands, (std::vector<std::pair<UINT, UINT>>{{5, 300}}));
+    EXPECT_EQ(dlg.m_timers, std::vector<UINT_PTR>{9});
+    EXPECT_EQ(dlg.m_registered, (std::vector<std::pair<WPARAM, LPARAM>>{{1, -2}}));
+    dlg.SendMessage(WM_COMMAND, IDOK);  // OK still ends the dialog
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 

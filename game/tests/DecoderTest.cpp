@@ -1,3 +1,4 @@
+#include "GameTables.h"
 #include "LocalTime.h"
 #include "MemoryImage.h"
 #include "SnapshotDecoder.h"
@@ -123,6 +124,12 @@ TEST_F(DecoderTest, RankMatchTakesTheLowestEqualRowOrOne)
     EXPECT_EQ(MatchUserRank(0, {7, 8, 4, 6, 8}), 1);
     EXPECT_EQ(MatchUserRank(0, {24, 26, 15, 22, 22}), 50);
     EXPECT_EQ(MatchUserRank(0, {1, 1, 1, 1, 1}), 1);
+    // FindUserRank tells "no row" apart from a match at rank 1.
+    EXPECT_EQ(FindUserRank(0, {7, 8, 4, 6, 8}), 1);
+    EXPECT_EQ(FindUserRank(0, {24, 26, 15, 22, 22}), 50);
+    EXPECT_EQ(FindUserRank(0, {1, 1, 1, 1, 1}), 0);
+    EXPECT_EQ(FindUserRank(-1, {7, 8, 4, 6, 8}), 0);
+    EXPECT_EQ(FindUserRank(GenmaUserCount, {7, 8, 4, 6, 8}), 0);
     SetStats(AddrRedUserStats, {26, 26, 26, 26, 26});
     ASSERT_TRUE(ReadMapInfo(m_image, m_map));
     EXPECT_EQ(m_map.redRank, 1);
@@ -150,6 +157,39 @@ TEST_F(DecoderTest, EveryFailedMapReadFailsAndKeepsLaterFields)
     EXPECT_EQ(map.redUser, 0);
     EXPECT_EQ(map.redRank, 17);
     EXPECT_EQ(map.startTime, LocalTime(8, 30));
+}
+
+TEST_F(DecoderTest, MapKeepsEachTeamsStatsAsRead)
+{
+    SetStats(AddrRedUserStats, {16, 17, 10, 15, 16}); // no row of ﾓﾓｽｹ
+    ASSERT_TRUE(ReadMapInfo(m_image, m_map));
+    EXPECT_TRUE(m_map.redStatsFromGame);
+    EXPECT_EQ(m_map.redStats.defence, 17);
+    EXPECT_EQ(m_map.redStats.speed, 16);
+    EXPECT_EQ(m_map.redRank, 1);
+    EXPECT_TRUE(m_map.blueStatsFromGame);
+    EXPECT_EQ(m_map.blueStats.magicAttack, 22);
+
+    // A read that stops before a team's code keeps that team's stats and flag;
+    // one that reaches the code but not all five stats clears the flag.
+    const struct {
+        std::uint32_t dwErased;
+        bool bRed, bBlue;
+    } cases[] = {
+        {AddrElapsedMinutes, true, true},
+        {AddrRedUserCode, true, true},
+        {AddrRedUserStats + 16, false, true},
+        {AddrBlueUserStats, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dwErased);
+        CMemoryImage image = m_image;
+        image.EraseDword(c.dwErased);
+        MapInfo map = m_map;
+        EXPECT_FALSE(ReadMapInfo(image, map));
+        EXPECT_EQ(map.redStatsFromGame, c.bRed);
+        EXPECT_EQ(map.blueStatsFromGame, c.bBlue);
+    }
 }
 
 TEST_F(DecoderTest, DamagePercentGivesTheReductionRow)

@@ -34,6 +34,46 @@ TEST(TablesTest, StatsOfLooksUpByKindIndexAndLevel)
     }
 }
 
+// Only a genma-user side whose row exists takes the game's stats in its place.
+TEST(TablesTest, StatsOfASideTakesTheGamesStatsOfAGenmaUser)
+{
+    const UnitStats game{16, 17, 10, 15, 16};
+    const struct {
+        std::int32_t kind, index, rank;
+        bool ok;
+        UnitStats expected;
+    } cases[] = {
+        {UnitKindRedUser, 0, 1, true, game},
+        {UnitKindBlueUser, 0, 1, true, game},
+        {UnitKindGenma, 15, 5, true, {24, 23, 21, 17, 23}}, // a genma keeps its row
+        {UnitKindRedUser, 0, 0, false, {}},                 // no row to stand in for
+        {UnitKindRedUser, 26, 1, false, {}},
+        {UnitKindNone, 0, 1, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.index << " " << c.rank);
+        SideState side;
+        side.kind = c.kind;
+        side.index = c.index;
+        side.rank = c.rank;
+        side.statsFromGame = true;
+        side.gameStats = game;
+        UnitStats stats{};
+        ASSERT_EQ(StatsOf(side, stats), c.ok);
+        if (c.ok) {
+            EXPECT_TRUE(SameStats(stats, c.expected));
+        }
+    }
+    SideState table;
+    table.kind = UnitKindRedUser;
+    table.index = 0;
+    table.rank = 1;
+    table.gameStats = game; // without the flag the row stands
+    UnitStats stats{};
+    ASSERT_TRUE(StatsOf(table, stats));
+    EXPECT_TRUE(SameStats(stats, UserStatsTable[0][0]));
+}
+
 // The stats CSV must keep ranks 1 and 50 exact and every stat non-decreasing
 // in 1..26; ranks in between are a reconstruction.
 TEST(TablesTest, UserStatsAreOrderedAndInRange)

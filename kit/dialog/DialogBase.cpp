@@ -2,6 +2,8 @@
 
 #include "DialogGeometry.h"
 
+#include <vector>
+
 namespace {
 PixelRect ToPixelRect(const RECT& rc)
 {
@@ -14,9 +16,27 @@ PixelRect WindowPixelRect(HWND hWnd)
     ::GetWindowRect(hWnd, &rc);
     return ToPixelRect(rc);
 }
+
+BOOL CALLBACK CollectDisplay(HMONITOR, HDC, LPRECT pRect, LPARAM lParam)
+{
+    auto* pDisplays = reinterpret_cast<std::vector<PixelRect>*>(lParam);
+    if (pRect && pDisplays->size() < 64)
+        pDisplays->push_back(ToPixelRect(*pRect));
+    return TRUE;
 }
 
-CDialogBase::CDialogBase(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr), m_crBack(::GetSysColor(COLOR_BTNFACE)), m_nid{}
+// With several displays the window stays on the one that holds the cursor
+// (the game's), not on the primary one.
+PixelRect CursorDisplay(PixelPoint cursor)
+{
+    std::vector<PixelRect> displays;
+    ::EnumDisplayMonitors(nullptr, nullptr, CollectDisplay, reinterpret_cast<LPARAM>(&displays));
+    return ::DisplayOfCursor(displays.data(), static_cast<int>(displays.size()), cursor,
+                             WindowPixelRect(::GetDesktopWindow()));
+}
+}
+
+CDialogBase::CDialogBase(UINT nIDTemplate, HWND hParent) : CDialog(nIDTemplate, hParent), m_crBack(::GetSysColor(COLOR_BTNFACE)), m_nid{}
 {
     m_brBack.CreateSolidBrush(m_crBack);
     m_nid.cbSize = NOTIFYICONDATAW_V3_SIZE;  // the layout that ends with guidItem
@@ -61,7 +81,7 @@ void CDialogBase::MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, 
 {
     POINT pt{};
     ::GetCursorPos(&pt);
-    PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), WindowPixelRect(::GetDesktopWindow()),
+    PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), CursorDisplay(PixelPoint{pt.x, pt.y}),
                                       PixelPoint{pt.x, pt.y}, dx, dy, flipLeft, leftOffset, flipTop, topOffset,
                                       flipRight, rightOffset, flipBottom, bottomOffset);
     ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

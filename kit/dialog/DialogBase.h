@@ -16,7 +16,8 @@ constexpr UINT WM_TRAYICON = WM_USER + 255;
 class CDialogBase : public CDialog
 {
 public:
-    explicit CDialogBase(UINT nIDTemplate);
+    // hParent: the owner window of a modal dialog, disabled while it runs.
+    explicit CDialogBase(UINT nIDTemplate, HWND hParent = nullptr);
     ~CDialogBase() override;
 
     bool m_bDragByClient = false;  // a press on the bare surface drags the window

@@ -1,6 +1,7 @@
 #include "DialogGeometry.h"
 
-// Sums are taken in 64 bits so that odd coordinates (a window far off screen,
+// A clamped window lies against the screen's own edges, so a display that
+// does not start at the origin keeps it. Sums are taken in 64 bits so that odd coordinates (a window far off screen,
 // huge offsets) can never overflow; results are narrowed back to pixels.
 static int64_t W(const PixelRect& r) { return int64_t{r.right} - r.left; }
 static int64_t H(const PixelRect& r) { return int64_t{r.bottom} - r.top; }
@@ -39,15 +40,15 @@ PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, Pixe
 
     int64_t x = x0;
     if (edges & OFFSCREEN_LEFT)
-        x = flipLeft ? int64_t{cursor.x} + leftOffset - dx - width : 0;
+        x = flipLeft ? int64_t{cursor.x} + leftOffset - dx - width : screen.left;
     else if (edges & OFFSCREEN_RIGHT)
-        x = flipRight ? int64_t{cursor.x} + rightOffset - dx - width : W(screen) - width;
+        x = flipRight ? int64_t{cursor.x} + rightOffset - dx - width : screen.right - width;
 
     int64_t y = y0;
     if (edges & OFFSCREEN_TOP)
-        y = flipTop ? int64_t{cursor.y} + topOffset - dy - height : 0;
+        y = flipTop ? int64_t{cursor.y} + topOffset - dy - height : screen.top;
     else if (edges & OFFSCREEN_BOTTOM)
-        y = flipBottom ? int64_t{cursor.y} + bottomOffset - dy - height : H(screen) - height;
+        y = flipBottom ? int64_t{cursor.y} + bottomOffset - dy - height : screen.bottom - height;
 
     return {ToPixel(x), ToPixel(y)};
 }
@@ -62,4 +63,23 @@ PixelSize FitToControls(const PixelRect& dialog, const PixelRect& rightControl,
         height += 2 * int64_t{edgeCy};
     }
     return {ToPixel(width), ToPixel(height)};
+}
+
+// Distance from pt to the rectangle, squared; 0 inside it.
+static int64_t DistanceSquared(const PixelRect& r, PixelPoint pt)
+{
+    const int64_t dx = pt.x < r.left ? int64_t{r.left} - pt.x : pt.x >= r.right ? int64_t{pt.x} - r.right + 1 : 0;
+    const int64_t dy = pt.y < r.top ? int64_t{r.top} - pt.y : pt.y >= r.bottom ? int64_t{pt.y} - r.bottom + 1 : 0;
+    return dx * dx + dy * dy;
+}
+
+PixelRect DisplayOfCursor(const PixelRect* pDisplays, int nCount, PixelPoint cursor, const PixelRect& fallback)
+{
+    if (!pDisplays || nCount <= 0)
+        return fallback;
+    int nBest = 0;
+    for (int i = 1; i < nCount; ++i)
+        if (DistanceSquared(pDisplays[i], cursor) < DistanceSquared(pDisplays[nBest], cursor))
+            nBest = i;
+    return pDisplays[nBest];
 }

@@ -45,6 +45,11 @@ PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, Pixe
                           bool flipLeft, int leftOffset, bool flipTop, int topOffset,
                           bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
 
+// The display that holds the cursor, out of nCount display rectangles; a
+// cursor on no display (between displays of different sizes) takes the
+// nearest one. Without displays the fallback (the desktop) is the screen.
+PixelRect DisplayOfCursor(const PixelRect* pDisplays, int nCount, PixelPoint cursor, const PixelRect& fallback);
+
 // New size of the dialog so that it ends at rightControl's right edge and
 // bottomControl's bottom edge; a dialog with a window edge adds twice the edge
 // metrics (edgeCx, edgeCy). Apply the width first, then the height.

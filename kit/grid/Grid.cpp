@@ -104,6 +104,42 @@ void CGrid::FitToContents()
         cy += 2 * ::GetSystemMetrics(SM_CYEDGE);
     }
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, cx + 1, cy + 1, SWP_NOMOVE | SWP_NOZORDER);
+    GrowToShowEverything();
+}
+
+void CGrid::GrowToShowEverything()
+{
+    // Some list views estimate without the spare row; a list one row short
+    // shows scroll bars instead of its last row. Size the client area to the
+    // contents wherever it is smaller; the scroll bars then go.
+    int nContentWidth = 0;
+    for (int nColumn = 0; nColumn < GetHeaderItemCount(); ++nColumn)
+        nContentWidth += GetColumnWidth(nColumn);
+    int nContentBottom = 0;
+    RECT rcLast{};
+    if (GetItemCount() > 0 && GetItemRect(GetItemCount() - 1, &rcLast, LVIR_BOUNDS))
+        nContentBottom = rcLast.bottom + GetTopIndex() * (rcLast.bottom - rcLast.top);
+
+    RECT rcWindow{}, rcClient{};
+    ::GetWindowRect(m_hWnd, &rcWindow);
+    ::GetClientRect(m_hWnd, &rcClient);
+    const LONG_PTR style = ::GetWindowLongPtrW(m_hWnd, GWL_STYLE);
+    const int nScrollX = (style & WS_VSCROLL) ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int nScrollY = (style & WS_HSCROLL) ? ::GetSystemMetrics(SM_CYHSCROLL) : 0;
+    const int nWidth = rcWindow.right - rcWindow.left;
+    const int nHeight = rcWindow.bottom - rcWindow.top;
+    // The frame around the client area, scroll bars not counted.
+    const int nFrameX = nWidth - rcClient.right - nScrollX;
+    const int nFrameY = nHeight - rcClient.bottom - nScrollY;
+    const bool bFits = nContentWidth <= rcClient.right && nContentBottom <= rcClient.bottom;
+    if (bFits)
+        return;
+    const int cx = std::max(nWidth - nScrollX, nContentWidth + nFrameX);
+    const int cy = std::max(nHeight - nScrollY, nContentBottom + nFrameY);
+    // Each scroll bar takes room that makes the other one necessary; the
+    // list decides afresh at the new size only with both gone.
+    ::ShowScrollBar(m_hWnd, SB_BOTH, FALSE);
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CGrid::OnHotTrackCell(int, int) {}

@@ -81,6 +81,7 @@ protected:
 
 private:
     int GetHeaderItemCount() const;
+    void GrowToShowEverything();
     // Rows and list columns the colour tables cover.
     bool HasCell(int nRow, int nListColumn) const;
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW* pDraw);

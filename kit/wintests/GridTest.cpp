@@ -209,20 +209,24 @@ TEST_F(GridTest, WheelScrollsOneStepPerMessageWhenAStepIsSet)
     }
 }
 
-TEST_F(GridTest, FitToContentsAsksForOneItemLessThanTheListHolds)
+TEST_F(GridTest, FitToContentsShowsEveryCellWithoutScrollBars)
 {
-    const int edgeX = ::GetSystemMetrics(SM_CXEDGE), edgeY = ::GetSystemMetrics(SM_CYEDGE);
     for (bool bClientEdge : {false, true}) {
         CProbeGrid& grid = bClientEdge ? m_dlg.m_gridEdge : m_dlg.m_grid;
         ASSERT_EQ((grid.GetExStyle() & WS_EX_CLIENTEDGE) != 0, bClientEdge);
-        Fill(grid, 2, 5);
+        Fill(grid, 2, 11);
         grid.m_viewRectCounts.clear();
         grid.FitToContents();
-        ASSERT_EQ(grid.m_viewRectCounts, std::vector<int>{4});
-        DWORD view = grid.ApproximateViewRect(4, -1, -1);
-        RECT rc = WindowRect(grid);
-        EXPECT_EQ(rc.right - rc.left, LOWORD(view) + (bClientEdge ? 2 * edgeX : 0) + 1);
-        EXPECT_EQ(rc.bottom - rc.top, HIWORD(view) + (bClientEdge ? 2 * edgeY : 0) + 1);
+        // The list's own estimate for one item less comes first, then
+        // whatever it leaves hidden is added: no scroll bars, the last row
+        // inside the client area.
+        ASSERT_EQ(grid.m_viewRectCounts, std::vector<int>{10});
+        EXPECT_EQ(grid.GetStyle() & (WS_VSCROLL | WS_HSCROLL), 0u);
+        RECT rcClient{}, rcLast{};
+        ::GetClientRect(grid, &rcClient);
+        ASSERT_TRUE(grid.GetItemRect(10, &rcLast, LVIR_BOUNDS));
+        EXPECT_LE(rcLast.bottom, rcClient.bottom);
+        EXPECT_GE(rcClient.right, 120);  // both 60-pixel columns
     }
 }
 

@@ -131,9 +131,11 @@ void SendKey(WORD vk, bool bDown)
     // The key state follows once the input has gone through the system's
     // queue; a focus change just before may resynchronise the keyboard with
     // the display's and drop the key, so it is sent again then.
+    // A busy machine only delays the key: wait long before sending again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         ::SendInput(1, &input, sizeof(input));
-        for (int i = 0; i < 50; ++i) {
+        const DWORD dwStart = ::GetTickCount();
+        while (::GetTickCount() - dwStart < 3000) {
             PumpMessages();
             if (((::GetAsyncKeyState(vk) & 0x8000) != 0) == bDown)
                 return;

@@ -3,6 +3,7 @@
 #include "ActionList.h"
 #include "ActionResult.h"
 #include "DamageCalc.h"
+#include "GameStatsRule.h"
 #include "GameTables.h"
 #include "RecoveryCalc.h"
 #include "SnapshotDecoder.h"
@@ -182,7 +183,8 @@ SideState CResultDisplay::GetEffectiveSide(Side side)
         state.kind == UnitKindNone ? 0 : ModifiedRevision(modifier, state.abilityRevision);
     effective.speedRevision =
         state.kind == UnitKindGenma ? ModifiedRevision(modifier, state.speedRevision) : 0;
-    effective.rank = GetEffectiveRank(side, state);
+    effective.rank = GetEffectiveRank(side, state);  // also refreshes the map's stats
+    effective.statsFromGame = GameStatsOfUser(m_MapInfo, state.kind, state.index, effective.gameStats);
     return effective;
 }
 

@@ -22,13 +22,20 @@ bool GameReader::Attach()
     query.className = m_strClass ? m_strClass->c_str() : nullptr;
     query.mode = MATCH_PREFIX;
     query.visibleOnly = true;
-    if (!FindTopLevelWindow(query))
+    if (!FindTopLevelWindow(query)) {
+        m_failure = {GameReadFailure::FindWindow};
         return false;
+    }
 
     DWORD dwProcessId = 0;
     GetWindowThreadProcessId(query.result, &dwProcessId);
     m_hProcess = OpenProcess(PROCESS_VM_READ, FALSE, dwProcessId);
-    return m_hProcess != nullptr;
+    if (!m_hProcess) {
+        m_failure = {GameReadFailure::OpenProcess, GetLastError(), dwProcessId};
+        return false;
+    }
+    m_failure = {GameReadFailure::None, 0, dwProcessId};
+    return true;
 }
 
 bool GameReader::ReadOnce(std::uint32_t dwAddress, std::int32_t& nValue) const
@@ -46,5 +53,8 @@ bool GameReader::ReadDword(std::uint32_t dwAddress, std::int32_t& nValue)
     // The game may have been closed and started again: one fresh search.
     if (!Attach())
         return false;
-    return ReadOnce(dwAddress, nValue);
+    if (ReadOnce(dwAddress, nValue))
+        return true;
+    m_failure = {GameReadFailure::ReadMemory, GetLastError(), m_failure.processId, dwAddress};
+    return false;
 }

@@ -9,6 +9,16 @@
 #include <optional>
 #include <string>
 
+// The step of finding and reading the game that failed last, for a report
+// to the player: which step, the platform's error code and where.
+struct GameReadFailure {
+    enum Step { None, FindWindow, OpenProcess, ReadMemory };
+    Step step = None;
+    DWORD error = 0;             // GetLastError() of OpenProcess or ReadProcessMemory
+    DWORD processId = 0;         // the game's process, once its window was found
+    std::uint32_t address = 0;   // the address of a failed read
+};
+
 // Reads the running game's memory four bytes at a time. The game is found by
 // its main window's caption; its process is opened for reading only and kept
 // open while reads succeed. A failed read finds and opens the game once more
@@ -25,6 +35,8 @@ public:
     bool ReadDword(std::uint32_t dwAddress, std::int32_t& nValue) override;
 
     bool IsAttached() const { return m_hProcess != nullptr; }
+    // Cleared by a successful Attach; a later failed step overwrites it.
+    const GameReadFailure& LastFailure() const { return m_failure; }
 
 private:
     void Detach();
@@ -33,4 +45,5 @@ private:
     HANDLE m_hProcess = nullptr;
     std::wstring m_strCaption;                // the game's caption begins with this
     std::optional<std::wstring> m_strClass;   // never set: the class is not tested
+    GameReadFailure m_failure;
 };

@@ -1,5 +1,6 @@
 #include "WindowFinder.h"
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -72,4 +73,35 @@ bool FindWindowByProcessId(DWORD dwProcessId, HWND& hWnd)
         return false;
     hWnd = query.result;
     return true;
+}
+
+namespace {
+struct ProcessDialogSearch {
+    DWORD processId;
+    HWND result;
+};
+
+BOOL CALLBACK MatchProcessDialog(HWND hWnd, LPARAM lParam)
+{
+    auto* pSearch = reinterpret_cast<ProcessDialogSearch*>(lParam);
+    DWORD dwProcessId = 0;
+    GetWindowThreadProcessId(hWnd, &dwProcessId);
+    if (dwProcessId != pSearch->processId)
+        return TRUE;
+    wchar_t szClass[16] = {};
+    GetClassNameW(hWnd, szClass, 16);
+    if (wcscmp(szClass, DialogClassName) != 0)
+        return TRUE;
+    pSearch->result = hWnd;
+    return FALSE;
+}
+}  // namespace
+
+bool FindDialogByProcessId(DWORD dwProcessId, HWND& hWnd)
+{
+    ProcessDialogSearch search{dwProcessId, nullptr};
+    if (dwProcessId != 0)
+        EnumWindows(MatchProcessDialog, reinterpret_cast<LPARAM>(&search));
+    hWnd = search.result;
+    return hWnd != nullptr;
 }

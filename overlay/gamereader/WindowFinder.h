@@ -23,3 +23,11 @@ bool FindTopLevelWindow(WindowQuery& query);
 
 // The first top-level window of the process, visible or not.
 bool FindWindowByProcessId(DWORD dwProcessId, HWND& hWnd);
+
+// Window class of the platform's dialogs.
+constexpr const wchar_t* DialogClassName = L"#32770";
+
+// The first top-level dialog window of the process, visible or not. Other
+// top-level windows of the process (a combo box's drop-down list, input
+// method windows) may come first in the enumeration and are passed over.
+bool FindDialogByProcessId(DWORD dwProcessId, HWND& hWnd);

@@ -69,5 +69,9 @@ bool MapInfoFromSelection(const MapDialogSelection& s, MapInfo& info)
     info.blueRank = s.blueRank;
     info.brightnessKind = s.brightness - 1;
     info.startTime = nStart;
+    // Hand-entered ranks are calculated with their table rows, not with stats
+    // the game gave for whoever held the map before.
+    info.redStatsFromGame = false;
+    info.blueStatsFromGame = false;
     return true;
 }

@@ -42,6 +42,7 @@ MapDialogSelection SelectionFromMapInfo(const MapInfo& info);
 bool IsSelectionComplete(const MapDialogSelection& selection);
 
 // The values chosen on OK; the start time is local 2000-01-01 at hour item - 1.
+// The genma-users' stats read from the game no longer count.
 // False, with info untouched, when the selection is incomplete or the local
 // time cannot be converted; the dialog then stays open.
 bool MapInfoFromSelection(const MapDialogSelection& selection, MapInfo& info);

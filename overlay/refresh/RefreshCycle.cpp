@@ -229,6 +229,10 @@ int CRefreshCycle::OpenMapDialog()
     m_bFirstMapDialog = false;
     if (m_Host.RunMapDialog(edited, bFirstOpening)) {
         m_MapInfo = edited;
+        // Settings entered by hand use the table rows of their ranks until
+        // the game is read again.
+        m_MapInfo.redStatsFromGame = false;
+        m_MapInfo.blueStatsFromGame = false;
         ResetSide(m_Attack);
         ResetSide(m_Guard);
         m_Host.ClearResults();

@@ -107,6 +107,11 @@ TEST(GameReader, UnreadableAddressFailsButTheReaderStaysAttached)
     EXPECT_FALSE(reader.ReadDword(0x10, nValue));
     EXPECT_EQ(counter.Searches(), 2);  // the first attach, then one re-attach
     EXPECT_TRUE(reader.IsAttached());
+    // The failed step is kept for a report: the read, where, and why.
+    EXPECT_EQ(reader.LastFailure().step, GameReadFailure::ReadMemory);
+    EXPECT_EQ(reader.LastFailure().address, 0x10u);
+    EXPECT_EQ(reader.LastFailure().processId, sim.ProcessId());
+    EXPECT_NE(reader.LastFailure().error, 0u);
     EXPECT_TRUE(reader.ReadDword(AddrElapsed, nValue));
     EXPECT_EQ(nValue, 5);
     EXPECT_EQ(counter.Searches(), 2);
@@ -120,6 +125,7 @@ TEST(GameReader, HiddenGameWindowDoesNotMatchTheNextVisibleOneDoes)
     GameReader reader(strCaption);
     std::int32_t nValue = 0;
     EXPECT_FALSE(reader.Attach());
+    EXPECT_EQ(reader.LastFailure().step, GameReadFailure::FindWindow);
     EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
     EXPECT_FALSE(reader.IsAttached());
 
@@ -127,6 +133,8 @@ TEST(GameReader, HiddenGameWindowDoesNotMatchTheNextVisibleOneDoes)
     ASSERT_TRUE(visible.Start(strCaption, L"--set 0x92f4b0=2"));
     EXPECT_TRUE(reader.ReadDword(AddrElapsed, nValue));
     EXPECT_EQ(nValue, 2);
+    EXPECT_EQ(reader.LastFailure().step, GameReadFailure::None);
+    EXPECT_EQ(reader.LastFailure().processId, visible.ProcessId());
 }
 
 TEST(GameReader, GameRestartedWhileAttachedIsFoundAgainByTheNextRead)

@@ -144,3 +144,24 @@ TEST(GameSimulator, BadArgumentsEndItWithAnError)
         EXPECT_EQ(CSimProcess::RunToExit(pszArgs), static_cast<DWORD>(GameSimExitBadArguments))
             << std::string(pszArgs, pszArgs + std::wcslen(pszArgs));
 }
+
+TEST(GameSimulator, ToRunningHandsValuesToTheRunningSimulator)
+{
+    const std::wstring strCaption = UniqueGameCaption();
+    CSimProcess sim;
+    ASSERT_TRUE(sim.Start(strCaption));  // the reader finds visible games only
+    EXPECT_EQ(CSimProcess::RunToExit(L"--to-running --caption \"" + strCaption + L"\" --set 0xa0eb2c=80 --set 0xa0eb88=4"),
+              static_cast<DWORD>(GameSimExitOk));
+    GameReader reader(strCaption);
+    std::int32_t nDamage = 0, nLevel = 0;
+    ASSERT_TRUE(reader.ReadDword(0xa0eb2c, nDamage));
+    ASSERT_TRUE(reader.ReadDword(0xa0eb88, nLevel));
+    EXPECT_EQ(nDamage, 80);
+    EXPECT_EQ(nLevel, 4);
+
+    // No simulator under that caption, or an address it does not hold.
+    EXPECT_EQ(CSimProcess::RunToExit(L"--to-running --caption \"no such game\" --set 0xa0eb2c=70"),
+              static_cast<DWORD>(GameSimExitBadArguments));
+    EXPECT_EQ(CSimProcess::RunToExit(L"--to-running --caption \"" + strCaption + L"\" --set 0x7fffffff=1"),
+              static_cast<DWORD>(GameSimExitBadArguments));
+}

@@ -128,6 +128,24 @@ TEST(WindowFinder, ProcessIdAloneDecidesAndHiddenWindowsCount)
     EXPECT_EQ(hFound, nullptr);
 }
 
+TEST(WindowFinder, DialogOfAProcessIsFoundBehindItsOtherWindows)
+{
+    HWND hDialog = CreateWindowExW(0, DialogClassName, L"", WS_POPUP, 0, 0, 4, 4, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(hDialog, nullptr);
+    CTestWindow listLike(L"drop-down list", false);  // newer, so enumerated first
+
+    HWND hFirst = nullptr;
+    ASSERT_TRUE(FindWindowByProcessId(GetCurrentProcessId(), hFirst));
+    EXPECT_NE(hFirst, hDialog);
+    HWND hFound = nullptr;
+    EXPECT_TRUE(FindDialogByProcessId(GetCurrentProcessId(), hFound));
+    EXPECT_EQ(hFound, hDialog);
+    DestroyWindow(hDialog);
+    EXPECT_FALSE(FindDialogByProcessId(0, hFound));
+    EXPECT_EQ(hFound, nullptr);
+}
+
 // A window whose thread does not answer is passed over after 100 ms.
 TEST(WindowFinder, HungWindowDoesNotMatch)
 {

@@ -96,7 +96,11 @@ TEST_F(MapDialogItems, PreselectsFromMapInfo)
 TEST_F(MapDialogItems, OkStoresValuesAndLocalStartHour)
 {
     MapInfo info = Info(-1, 0, 0, 0, 0, 0);
+    info.redStatsFromGame = true;  // as read for whoever held the map before
+    info.blueStatsFromGame = true;
     ASSERT_TRUE(MapInfoFromSelection({1, 26, 1, 50, 1, 1}, info));
+    EXPECT_FALSE(info.redStatsFromGame);  // the hand-entered ranks' table rows count
+    EXPECT_FALSE(info.blueStatsFromGame);
     EXPECT_EQ(info.redUser, 0);
     EXPECT_EQ(info.blueUser, 25);
     EXPECT_EQ(info.redRank, 1);

@@ -454,11 +454,13 @@ TEST_F(RefreshCycleTest, MapDialogCancelKeepsEverythingAndOkResetsBothSides)
 {
     PinAttackOnGenma0();
     const MapInfo before = cycle.GetMapInfo();
+    ASSERT_TRUE(before.redStatsFromGame && before.blueStatsFromGame);
     host.bMapOk = false;
     EXPECT_EQ(cycle.OpenMapDialog(), 1);
     EXPECT_EQ(host.Take(), (Calls{"StopTimer", "MapDialog(first)", "StartTimer"}));
     EXPECT_TRUE(Attack().pinned);
     EXPECT_EQ(cycle.GetMapInfo().redRank, before.redRank);
+    EXPECT_TRUE(cycle.GetMapInfo().redStatsFromGame);
 
     host.bMapOk = true;
     host.mapFromDialog = before;
@@ -474,6 +476,9 @@ TEST_F(RefreshCycleTest, MapDialogCancelKeepsEverythingAndOkResetsBothSides)
     EXPECT_EQ(cycle.GetMapInfo().blueRank, 33);
     EXPECT_EQ(cycle.GetMapInfo().startTime, before.startTime + 3600);
     EXPECT_EQ(cycle.GetMapInfo().brightnessKind, 3);
+    // Ranks entered by hand are calculated with their table rows.
+    EXPECT_FALSE(cycle.GetMapInfo().redStatsFromGame);
+    EXPECT_FALSE(cycle.GetMapInfo().blueStatsFromGame);
 }
 
 TEST_F(RefreshCycleTest, OtherMouseMessagesAreAnsweredAndIgnored)

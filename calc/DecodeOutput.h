@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ReadSource.h"
+#include "SnapshotDecoder.h"
+
+#include <iosfwd>
+#include <string>
+
+// One refresh's decode: the map settings, then the pointed unit.
+struct DecodedSnapshot {
+    bool mapOk = false;
+    MapInfo map;
+    bool targetOk = false;
+    TargetInfo target;
+};
+
+// Decodes from the overlay's initial map settings, exactly as one refresh
+// does. A failed decode is part of the snapshot; false only when the
+// calculation itself threw (strError says why).
+bool DecodeSnapshot(CReadSource& source, DecodedSnapshot& snapshot, std::string& strError);
+
+// Readable text with unit names, or one JSON object.
+void PrintSnapshot(std::ostream& out, const DecodedSnapshot& snapshot, bool bJson);

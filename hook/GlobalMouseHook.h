@@ -1,0 +1,27 @@
+// The global mouse hook library: while installed, every left press, right
+// press, right release and wheel turn anywhere on the desktop is posted to
+// the given window as "WM_REG_GLOBAL_MOUSE_HOOK" (wParam: the mouse message,
+// lParam: the signed wheel delta for a wheel turn, negative toward the user).
+#pragma once
+
+#include <windows.h>
+
+#ifdef GLOBALMOUSEHOOK_BUILD
+#define GLOBALMOUSEHOOK_API __declspec(dllexport)
+#else
+#define GLOBALMOUSEHOOK_API __declspec(dllimport)
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Starts reporting to hWnd (a later call replaces the window). The calling
+// thread must pump messages: the system runs the hook on it.
+GLOBALMOUSEHOOK_API void InstallGlobalMouseHook(HWND hWnd);
+// Stops reporting; harmless when nothing is installed.
+GLOBALMOUSEHOOK_API void UnInstallGlobalMouseHook(void);
+
+#ifdef __cplusplus
+}
+#endif

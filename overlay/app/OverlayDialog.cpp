@@ -1,0 +1,215 @@
+#include "OverlayDialog.h"
+
+#include "GlobalMouseHook.h"
+#include "MapDialog.h"
+#include "MessageMap.h"
+#include "OverlayIds.h"
+#include "RegisteredMessages.h"
+#include "TableError.h"
+
+#include <climits>
+
+namespace {
+constexpr UINT_PTR kRefreshTimer = 1;
+constexpr UINT kRefreshMs = 100;
+
+// A panel answer that does not fit an int is no entry code.
+int AnswerOf(LRESULT result)
+{
+    return result >= INT_MIN && result <= INT_MAX ? static_cast<int>(result) : -1;
+}
+}
+
+CORVASK_UDlg::CORVASK_UDlg()
+    : CDialogBase(IDD_ORVASK_U_DIALOG),
+      m_Cycle(*this, m_Reader),
+      m_Display({m_AttackLabel, m_GuardLabel, m_ActionTable, m_UpperTable, m_LowerTable},
+                m_Cycle.SideOf(Side::Attack), m_Cycle.SideOf(Side::Guard), m_Cycle.GetRevision(),
+                m_Cycle.GetMapInfo(), m_Reader)
+{
+}
+
+CORVASK_UDlg::~CORVASK_UDlg() = default;
+
+void CORVASK_UDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialogBase::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ACTION_TABLE, m_ActionTable);
+    DDX_Control(pDX, IDC_ATTACK_LABEL, m_AttackLabel);
+    DDX_Control(pDX, IDC_GUARD_LABEL, m_GuardLabel);
+    DDX_Control(pDX, IDC_UPPER_DAMAGE_TABLE, m_UpperTable);
+    DDX_Control(pDX, IDC_LOWER_DAMAGE_TABLE, m_LowerTable);
+}
+
+BOOL CORVASK_UDlg::OnInitDialog()
+{
+    CDialogBase::OnInitDialog();
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    LayoutOverlay();
+    if (!StartPanel()) {
+        // Without its panel the overlay cannot work: close at once.
+        m_bClosing = true;
+        SendMessage(WM_CLOSE);
+        return TRUE;
+    }
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    InstallGlobalMouseHook(m_hWnd);
+    StartTimer();
+    return TRUE;
+}
+
+void CORVASK_UDlg::OnCancel()
+{
+    // Escape and the close command leave the overlay open.
+    if (m_bClosing)
+        CDialogBase::OnCancel();
+}
+
+template <class TStep>
+LRESULT CORVASK_UDlg::RunDisplayPass(TStep step)
+{
+    try {
+        step();
+    } catch (const CTableError&) {
+        m_Display.ClearResults();
+    }
+    return 1;
+}
+
+bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kRefreshTimer)
+        return false;
+    RunDisplayPass([this] { m_Cycle.OnTimerTick(); });
+    return true;
+}
+
+bool CORVASK_UDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    using Map = CRegisteredMessageMap<CORVASK_UDlg>;
+    static const Map::Entry entries[] = {
+        {WM_REG_GLOBAL_MOUSE_HOOK, &CORVASK_UDlg::OnHookEvent},
+        {WM_REG_REVISION_CHANGE, &CORVASK_UDlg::OnRevisionChange},
+        {WM_REG_SWHO_MAP_DIALOG, &CORVASK_UDlg::OnShowMapDialog},
+        {WM_REG_EXIT, &CORVASK_UDlg::OnExit},
+        {WM_REG_SWAP_ATTACK_GUARD, &CORVASK_UDlg::OnSwapAttackGuard},
+        {WM_REG_CHANGE_MAGIC, &CORVASK_UDlg::OnChangeMagic},
+    };
+    return Map::Dispatch(this, entries, message, wParam, lParam, pResult);
+}
+
+LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TRAYICON && lParam == WM_LBUTTONDOWN)
+        TogglePanel();
+    if (message == WM_DESTROY) {
+        // Also when start-up failed and the hook was never installed.
+        UnInstallGlobalMouseHook();
+        ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
+    }
+    return CDialogBase::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CORVASK_UDlg::OnHookEvent(WPARAM wParam, LPARAM lParam)
+{
+    return RunDisplayPass([&] { m_Cycle.OnHookEvent(wParam, lParam); });
+}
+
+LRESULT CORVASK_UDlg::OnRevisionChange(WPARAM wParam, LPARAM lParam)
+{
+    // The value is signed on the wire (-1: no selection); the range check
+    // sees it at full width.
+    return RunDisplayPass([&] { m_Cycle.ApplyRevision(wParam, static_cast<std::uint64_t>(lParam)); });
+}
+
+LRESULT CORVASK_UDlg::OnShowMapDialog(WPARAM, LPARAM)
+{
+    // Another request while the dialog is open would stack a second one.
+    if (m_bMapDialogOpen)
+        return 1;
+    m_bMapDialogOpen = true;
+    RunDisplayPass([this] { m_Cycle.OpenMapDialog(); });
+    m_bMapDialogOpen = false;
+    return 1;
+}
+
+LRESULT CORVASK_UDlg::OnExit(WPARAM, LPARAM)
+{
+    m_bClosing = true;
+    SendMessage(WM_CLOSE);
+    return 1;
+}
+
+LRESULT CORVASK_UDlg::OnSwapAttackGuard(WPARAM, LPARAM)
+{
+    return RunDisplayPass([this] { m_Cycle.SwapSides(); });
+}
+
+LRESULT CORVASK_UDlg::OnChangeMagic(WPARAM, LPARAM)
+{
+    return RunDisplayPass([this] { m_Cycle.NextTechnique(); });
+}
+
+std::uint32_t CORVASK_UDlg::TickCount()
+{
+    return ::GetTickCount();
+}
+
+std::uint32_t CORVASK_UDlg::DoubleClickTime()
+{
+    return ::GetDoubleClickTime();
+}
+
+bool CORVASK_UDlg::IsTabDown()
+{
+    return ::GetAsyncKeyState(VK_TAB) < 0;
+}
+
+void CORVASK_UDlg::PlaceNearCursor()
+{
+    RECT rc{};
+    ::GetWindowRect(m_hWnd, &rc);
+    MoveNearCursor(-((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
+    // Topmost again, without taking the keyboard from the game.
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+int CORVASK_UDlg::PanelCursorInside()
+{
+    return AnswerOf(::SendMessageW(m_hPanelWnd, WM_REG_IS_INSIDE_CURSOR, 0, 0));
+}
+
+int CORVASK_UDlg::PanelGenmaIndex()
+{
+    return AnswerOf(::SendMessageW(m_hPanelWnd, WM_REG_GET_GENMA_INDEX, 0, 0));
+}
+
+void CORVASK_UDlg::TogglePanel()
+{
+    ::SendMessageW(m_hPanelWnd, WM_REG_CHANGE_VISIBLE, 0, 0);
+}
+
+void CORVASK_UDlg::RequestNextTechnique()
+{
+    SendMessage(WM_REG_CHANGE_MAGIC);
+}
+
+void CORVASK_UDlg::StopTimer()
+{
+    ::KillTimer(m_hWnd, kRefreshTimer);
+}
+
+void CORVASK_UDlg::StartTimer()
+{
+    ::SetTimer(m_hWnd, kRefreshTimer, kRefreshMs, nullptr);
+}
+
+bool CORVASK_UDlg::RunMapDialog(MapInfo& map, bool bFirstOpening)
+{
+    CMapDialog dlg(m_hWnd, map, bFirstOpening);
+    if (dlg.DoModal() != IDOK)
+        return false;
+    map = dlg.m_Map;
+    return true;
+}

@@ -1,0 +1,83 @@
+// The overlay window: a borderless, translucent, topmost tool window beside
+// the cursor that shows the attack and guard side with their figures. It is
+// wiring only: its timer, the hook's reports and the panel's requests go to
+// the refresh cycle, which decides; the result display writes the controls.
+#pragma once
+
+#include "DialogBase.h"
+#include "GameReader.h"
+#include "Grid.h"
+#include "LabelBox.h"
+#include "OverlayHost.h"
+#include "RefreshCycle.h"
+#include "ResultDisplay.h"
+
+class CORVASK_UDlg : public CDialogBase, public COverlayHost
+{
+public:
+    CORVASK_UDlg();
+    ~CORVASK_UDlg() override;
+
+    HICON m_hIcon = nullptr;     // the programs have no icon resource
+    HWND m_hPanelWnd = nullptr;  // the panel's dialog, bound at start-up
+    bool m_bClosing = false;     // only then does a cancel request end the dialog
+
+    // COverlayHost
+    std::uint32_t TickCount() override;
+    std::uint32_t DoubleClickTime() override;
+    bool IsTabDown() override;
+    bool IsShown() override { return m_bVisible; }
+    void SetShown(bool bShown) override { SetRegionVisible(bShown); }
+    void PlaceNearCursor() override;
+    int PanelCursorInside() override;
+    int PanelGenmaIndex() override;
+    void TogglePanel() override;
+    void RequestNextTechnique() override;
+    void StopTimer() override;
+    void StartTimer() override;
+    bool RunMapDialog(MapInfo& map, bool bFirstOpening) override;
+    void ClearResults() override { m_Display.ClearResults(); }
+    void ShowAttackSide() override { m_Display.ShowAttackSide(); }
+    void ShowGuardSide() override { m_Display.ShowGuardSide(); }
+    void ShowDamage() override { m_Display.ShowDamage(); }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override {}  // Enter does not close the overlay
+    void OnCancel() override;
+    bool OnTimer(UINT_PTR nIDEvent) override;
+    bool OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void LayoutOverlay();
+    void LayoutActionTable();
+    void LayoutDamageTables();
+    void StackTables();
+    void LayoutLabel(CLabelBox& label, const CGrid& table);
+    bool StartPanel();
+
+    LRESULT OnHookEvent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRevisionChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowMapDialog(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSwapAttackGuard(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChangeMagic(WPARAM wParam, LPARAM lParam);
+
+    // Runs one entry into the refresh cycle. A table error (its message box
+    // already shown) ends the display pass; the display is then cleared
+    // rather than left half written.
+    template <class TStep>
+    LRESULT RunDisplayPass(TStep step);
+
+    CLabelBox m_AttackLabel;
+    CLabelBox m_GuardLabel;
+    CGrid m_UpperTable;
+    CGrid m_LowerTable;
+    CGrid m_ActionTable;
+    GameReader m_Reader;
+    CRefreshCycle m_Cycle;
+    CResultDisplay m_Display;
+    bool m_bMapDialogOpen = false;
+};

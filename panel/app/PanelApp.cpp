@@ -1,0 +1,9 @@
+// The panel program: ORVASK_UM.exe, started by the overlay.
+#include "PanelDialog.h"
+#include "SingleInstanceApp.h"
+
+class CORVASK_UMApp : public CSingleInstanceApp<CORVASK_UMDlg>
+{
+};
+
+CORVASK_UMApp theApp;

@@ -1,0 +1,171 @@
+#include "PanelDialog.h"
+
+#include "MessageMap.h"
+#include "PanelIds.h"
+#include "PanelOverlayCheck.h"
+#include "RegisteredMessages.h"
+
+#include <iterator>
+
+namespace {
+// Item 0 of each box names the setting; "連動" (follow the game) comes next.
+const wchar_t* const kBrightnessItems[] = {L"-明るさ-", L"連動", L"明るい", L"薄明", L"暗い"};
+const wchar_t* const kAttackRankItems[] = {L"-攻撃側段-", L"連動", L"1", L"2", L"3", L"4", L"5"};
+const wchar_t* const kGuardRankItems[] = {L"-防御側段-", L"連動", L"1", L"2", L"3", L"4", L"5"};
+const wchar_t* const kModifierItems[] = {L"-能力補正-", L"連動", L"強化", L"通常", L"弱化"};
+
+template <std::size_t N>
+void Fill(CComboBoxBase& box, const wchar_t* const (&items)[N])
+{
+    for (const wchar_t* pszItem : items)
+        box.AddString(pszItem);
+    box.SetCurSel(0);
+}
+
+// From the desktop's lower right corner to the panel's upper left.
+constexpr int kOffsetFromRight = 695;
+constexpr int kOffsetFromBottom = 243;
+}  // namespace
+
+CORVASK_UMDlg::CORVASK_UMDlg() : CDialogBase(IDD_ORVASK_UM_DIALOG) {}
+
+void CORVASK_UMDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialogBase::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_BRIGHTNESS, m_cbBrightness);
+    DDX_Control(pDX, IDC_ATTACK_RANK, m_cbAttackRank);
+    DDX_Control(pDX, IDC_GUARD_RANK, m_cbGuardRank);
+    DDX_Control(pDX, IDC_ATTACK_MODIFIER, m_cbAttackModifier);
+    DDX_Control(pDX, IDC_GUARD_MODIFIER, m_cbGuardModifier);
+    DDX_Control(pDX, IDC_GENMA_NAMES, m_GenmaGrid);
+}
+
+BOOL CORVASK_UMDlg::OnInitDialog()
+{
+    CDialogBase::OnInitDialog();
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, (GetExStyle() & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
+    m_GenmaGrid.SetUpNames();
+    FillSettingBoxes();
+    FitToControls(m_GenmaGrid, m_GenmaGrid);
+    PlaceAtLowerRight();
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_bDragByClient = true;
+    SetRegionVisible(false);  // until the overlay shows it
+    return TRUE;
+}
+
+void CORVASK_UMDlg::FillSettingBoxes()
+{
+    Fill(m_cbBrightness, kBrightnessItems);
+    Fill(m_cbAttackRank, kAttackRankItems);
+    Fill(m_cbGuardRank, kGuardRankItems);
+    Fill(m_cbAttackModifier, kModifierItems);
+    Fill(m_cbGuardModifier, kModifierItems);
+}
+
+void CORVASK_UMDlg::PlaceAtLowerRight()
+{
+    RECT rcDesktop{};
+    ::GetWindowRect(::GetDesktopWindow(), &rcDesktop);
+    ::SetWindowPos(m_hWnd, nullptr, rcDesktop.right - kOffsetFromRight, rcDesktop.bottom - kOffsetFromBottom, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CORVASK_UMDlg::OnCancel()
+{
+    // Escape and the close command leave the panel open.
+    if (m_bClosing)
+        CDialogBase::OnCancel();
+}
+
+void CORVASK_UMDlg::SendToOverlay(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_hOverlayWnd)
+        ::SendMessageW(m_hOverlayWnd, message, wParam, lParam);
+}
+
+void CORVASK_UMDlg::CloseSelf()
+{
+    m_bClosing = true;
+    SendMessage(WM_CLOSE);
+}
+
+bool CORVASK_UMDlg::OnCommand(UINT nCode, UINT nID, HWND)
+{
+    if (nCode == BN_CLICKED) {
+        switch (nID) {
+        case IDC_EXIT:
+            // The overlay closes first; the panel follows once it has.
+            SendToOverlay(WM_REG_EXIT);
+            CloseSelf();
+            return true;
+        case IDC_CHANGE_MAGIC:
+            SendToOverlay(WM_REG_CHANGE_MAGIC);
+            return true;
+        case IDC_SWAP_SIDES:
+            SendToOverlay(WM_REG_SWAP_ATTACK_GUARD);
+            return true;
+        }
+    }
+    if (nCode == CBN_SELCHANGE && nID >= IDC_BRIGHTNESS && nID <= IDC_GUARD_MODIFIER) {
+        const int nSelection = static_cast<int>(::SendMessageW(GetDlgItem(static_cast<int>(nID)), CB_GETCURSEL, 0, 0));
+        SendToOverlay(WM_REG_REVISION_CHANGE, nID - IDC_BRIGHTNESS, RevisionValueFromSelection(nSelection));
+        return true;
+    }
+    return false;
+}
+
+bool CORVASK_UMDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    using Map = CRegisteredMessageMap<CORVASK_UMDlg>;
+    static const Map::Entry entries[] = {
+        {WM_REG_IS_INSIDE_CURSOR, &CORVASK_UMDlg::OnIsInsideCursor},
+        {WM_REG_SET_WINDOW_HANDLE, &CORVASK_UMDlg::OnSetWindowHandle},
+        {WM_REG_GET_GENMA_INDEX, &CORVASK_UMDlg::OnGetGenmaIndex},
+        {WM_REG_CHANGE_VISIBLE, &CORVASK_UMDlg::OnChangeVisible},
+        {WM_REG_EXIT, &CORVASK_UMDlg::OnExit},
+    };
+    return Map::Dispatch(this, entries, message, wParam, lParam, pResult);
+}
+
+LRESULT CORVASK_UMDlg::OnIsInsideCursor(WPARAM, LPARAM)
+{
+    if (!m_bVisible)
+        return 0;
+    POINT pt{};
+    RECT rc{};
+    ::GetCursorPos(&pt);
+    ::GetWindowRect(m_hWnd, &rc);
+    return ::PtInRect(&rc, pt) ? 1 : 0;
+}
+
+LRESULT CORVASK_UMDlg::OnSetWindowHandle(WPARAM wParam, LPARAM)
+{
+    // Bound once, and only to a window of the overlay that started us.
+    const HWND hOverlay = reinterpret_cast<HWND>(wParam);
+    if (!m_hOverlayWnd && IsWindowOfParentProcess(hOverlay))
+        m_hOverlayWnd = hOverlay;
+    return 1;
+}
+
+LRESULT CORVASK_UMDlg::OnGetGenmaIndex(WPARAM, LPARAM)
+{
+    return m_GenmaGrid.GenmaIndexAnswer();
+}
+
+LRESULT CORVASK_UMDlg::OnChangeVisible(WPARAM, LPARAM)
+{
+    SetRegionVisible(!m_bVisible);
+    // Shown over the game, even when the game's window was raised since.
+    if (m_bVisible)
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return 1;
+}
+
+LRESULT CORVASK_UMDlg::OnExit(WPARAM, LPARAM)
+{
+    CloseSelf();
+    return 1;
+}

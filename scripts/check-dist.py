@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""check-dist.py ZIP VERSION_FILE: checks a release zip. It must hold exactly
+the players' files in one folder; every program must be a 64-bit PE (PE32+)
+that imports only the system's own DLLs (the overlay also imports our hook
+library, which ships beside it) and carries the release version in its
+version resource. The Linux launcher script must be stored executable, with
+LF line ends. Prints each finding and exits 1 when any check failed."""
+import re
+import subprocess
+import sys
+import tempfile
+import zipfile
+from pathlib import Path
+
+OBJDUMP = "x86_64-w64-mingw32-objdump"
+LAUNCHER = "orvask-wine.sh"
+EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt", LAUNCHER}
+# DLLs every Windows installation has; lower case.
+SYSTEM_DLLS = {
+    "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll",
+    "shell32.dll", "ole32.dll", "oleaut32.dll", "comdlg32.dll", "version.dll", "imm32.dll",
+    "shlwapi.dll", "uxtheme.dll", "winmm.dll", "ws2_32.dll", "psapi.dll", "ucrtbase.dll",
+}
+OWN_IMPORTS = {"ORVASK_U.exe": {"globalmousehook.dll"}}
+
+
+def version_strings_present(data, version):
+    # VERSIONINFO stores its strings as UTF-16LE: key, padding, value.
+    pattern = re.escape("ProductVersion".encode("utf-16-le")) + rb"(\x00\x00)+" + re.escape(
+        version.encode("utf-16-le"))
+    return re.search(pattern, data) is not None
+
+
+def check_program(path, version):
+    problems = []
+    dump = subprocess.run([OBJDUMP, "-p", str(path)], capture_output=True, text=True)
+    if dump.returncode != 0:
+        return [f"objdump failed: {dump.stderr.strip()}"]
+    if "file format pei-x86-64" not in dump.stdout or not re.search(r"^Magic\s+020b", dump.stdout, re.M):
+        problems.append("not a PE32+ (x86-64) file")
+    allowed = SYSTEM_DLLS | OWN_IMPORTS.get(path.name, set())
+    imports = re.findall(r"DLL Name: (\S+)", dump.stdout)
+    if not imports:
+        problems.append("no imports found")
+    problems += [f"imports {dll}, not a system DLL" for dll in imports if dll.lower() not in allowed]
+    if not version_strings_present(path.read_bytes(), version):
+        problems.append(f"no version resource with version {version}")
+    return problems
+
+
+def check_launcher(info, data):
+    problems = []
+    if not (info.external_attr >> 16) & 0o111:
+        problems.append("not stored executable")
+    if not data.startswith(b"#!/bin/bash\n"):
+        problems.append("does not start with #!/bin/bash")
+    if b"\r" in data:
+        problems.append("has CR line ends; bash refuses them")
+    return problems
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.exit("usage: check-dist.py ZIP VERSION_FILE")
+    zip_path = Path(argv[1])
+    version = Path(argv[2]).read_text(encoding="utf-8").strip()
+    failed = False
+    with zipfile.ZipFile(zip_path) as zf, tempfile.TemporaryDirectory() as tmp:
+        names = zf.namelist()
+        folder = f"orvask-{version}/"
+        found = {n[len(folder):] for n in names if n.startswith(folder)}
+        if found != EXPECTED or len(names) != len(EXPECTED):
+            print(f"FAIL {zip_path}: holds {sorted(names)}, expected {sorted(folder + n for n in EXPECTED)}")
+            failed = True
+        for name in sorted(n for n in names if n.endswith((".exe", ".dll"))):
+            path = Path(zf.extract(name, tmp))
+            problems = check_program(path, version)
+            print(("FAIL " if problems else "ok   ") + name + "".join("\n     " + p for p in problems))
+            failed |= bool(problems)
+        for name in (n for n in names if n.endswith("/" + LAUNCHER)):
+            problems = check_launcher(zf.getinfo(name), zf.read(name))
+            print(("FAIL " if problems else "ok   ") + name + "".join("\n     " + p for p in problems))
+            failed |= bool(problems)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

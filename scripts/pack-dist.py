@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""pack-dist.py WIN_BUILD_DIR VERSION_FILE README LAUNCHER OUT_ZIP: packs the
+players' programs, the read-me and the Linux launcher script into one zip whose
+entries sit in a folder orvask-VERSION/, so unpacking gives a folder of their
+own."""
+import stat
+import sys
+import zipfile
+from pathlib import Path
+
+# What a player needs, by place in the Windows build folder.
+PROGRAMS = [
+    "programs/ORVASK_U.exe",
+    "programs/ORVASK_UM.exe",
+    "programs/GlobalMouseHook.dll",
+    "calc/orvask-calc.exe",
+]
+
+
+def readme_for_windows(text, version):
+    # Notepad of older Windows guesses the code page unless the file starts
+    # with a byte-order mark, and wants CRLF line ends.
+    text = text.replace("@VERSION@", version).replace("\r\n", "\n").replace("\n", "\r\n")
+    return "\ufeff".encode("utf-8") + text.encode("utf-8")
+
+
+def launcher_entry(folder, launcher):
+    # Stored executable (unzip restores the mode), with its LF line ends as is.
+    info = zipfile.ZipInfo.from_file(launcher, f"{folder}/{launcher.name}")
+    info.compress_type = zipfile.ZIP_DEFLATED
+    info.external_attr = (stat.S_IFREG | 0o755) << 16
+    return info
+
+
+def main(argv):
+    if len(argv) != 6:
+        sys.exit("usage: pack-dist.py WIN_BUILD_DIR VERSION_FILE README LAUNCHER OUT_ZIP")
+    build, version_file, readme, launcher, out = (Path(a) for a in argv[1:6])
+    version = version_file.read_text(encoding="utf-8").strip()
+    missing = [p for p in PROGRAMS if not (build / p).is_file()]
+    if missing:
+        sys.exit("pack-dist.py: not built: " + ", ".join(str(build / p) for p in missing))
+
+    folder = f"orvask-{version}"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as zf:
+        for p in PROGRAMS:
+            zf.write(build / p, f"{folder}/{Path(p).name}")
+        zf.writestr(f"{folder}/README.txt", readme_for_windows(readme.read_text(encoding="utf-8"), version))
+        zf.writestr(launcher_entry(folder, launcher), launcher.read_bytes())
+    print(f"wrote {out}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
