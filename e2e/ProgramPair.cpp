@@ -3,6 +3,7 @@
 #include "ProcessWindows.h"
 #include "SimProcess.h"
 #include "WaitFor.h"
+#include "XdoTool.h"
 
 #include <vector>
 
@@ -151,6 +152,9 @@ bool CProgramPair::FindWindows()
         m_strProblem = "the panel program has no finished dialog";
     else if (!IsWindowVisible(m_hOverlayWnd))
         m_strProblem = "the overlay has no finished dialog";
+    // A press within the double-click time of the overlay's construction
+    // already counts as the second of a double click.
+    DelayNextLeftPress();
     return m_strProblem.empty();
 }
 

@@ -79,6 +79,11 @@ void DoubleClickAt(POINT pt)
     NoteLeftPress();
 }
 
+void DelayNextLeftPress()
+{
+    NoteLeftPress();
+}
+
 void WheelTowardUser()
 {
     CDesktopBackdrop::Activate();

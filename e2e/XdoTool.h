@@ -16,6 +16,9 @@ void MoveMouse(POINT pt);
 // click first lets that time pass since the previous press.
 void ClickAt(POINT pt);
 void DoubleClickAt(POINT pt);
+// The next left press waits out the double-click time from now, as if one
+// happened now: an overlay starts counting from its construction.
+void DelayNextLeftPress();
 void WheelTowardUser();  // button 5
 void WheelAwayFromUser();  // button 4
 void HoldRightButton(DWORD dwMilliseconds);
