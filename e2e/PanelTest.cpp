@@ -41,6 +41,10 @@ protected:
     }
 };
 
+// A pair of its own: when this fails, the panel's mouse input may stay
+// disturbed for the tests after it.
+class PanelOverShownOverlay : public LivePairTest {};
+
 constexpr int AttackGenma = 1;
 constexpr int GuardGenma = 5;
 
@@ -88,7 +92,7 @@ TEST_F(PanelWithOverlay, EachComboBoxChangesTheFiguresAsItsSettingSays)
     ASSERT_NO_FATAL_FAILURE(PinBoth(AttackGenma, GuardGenma));
     // A setting redraws the figures whether the overlay is shown or not; it is
     // hidden here because a shown overlay closes the combo boxes' lists
-    // (ComboBoxListStaysOpenWhileTheOverlayIsShown).
+    // (PanelOverShownOverlay).
     ASSERT_NO_FATAL_FAILURE(HideOverlay());
     ASSERT_NO_FATAL_FAILURE(ShowPanel());
     const ShowRequest plain = {GenmaSide(AttackGenma, true), GenmaSide(GuardGenma, true), {}};
@@ -121,19 +125,6 @@ TEST_F(PanelWithOverlay, EachComboBoxChangesTheFiguresAsItsSettingSays)
         ASSERT_TRUE(ChooseComboItem(hCombo, 1));  // 連動: follow the game again
         EXPECT_TRUE(OverlayShows(plain));
     }
-}
-
-TEST_F(PanelWithOverlay, ComboBoxListStaysOpenWhileTheOverlayIsShown)
-{
-    ASSERT_NO_FATAL_FAILURE(ShowOverlay());
-    ASSERT_NO_FATAL_FAILURE(ShowPanel());
-    // "連動" means the same as the header item: the figures stay as they are.
-    const HWND hCombo = Pair().PanelItem(IdGuardModifierCombo);
-    const int nItem = RemoteComboSelection(hCombo) == 1 ? 0 : 1;
-    EXPECT_TRUE(ChooseComboItem(hCombo, nItem)) << "a player cannot pick an item while the overlay is shown";
-    // A list closed under the pointer may keep the mouse captured: one click
-    // on bare desktop ends that before the next test clicks.
-    ClickAt(BareDesktop);
 }
 
 TEST_F(PanelWithOverlay, SwapButtonExchangesAttackAndGuard)
@@ -185,4 +176,14 @@ TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
     else
         EXPECT_TRUE(next);
     MoveMouse(BareDesktop);
+}
+
+TEST_F(PanelOverShownOverlay, ComboBoxListStaysOpenForAPick)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowOverlay());
+    ASSERT_NO_FATAL_FAILURE(ShowPanel());
+    // "連動" means the same as the header item: the figures stay as they are.
+    const HWND hCombo = Pair().PanelItem(IdGuardModifierCombo);
+    const int nItem = RemoteComboSelection(hCombo) == 1 ? 0 : 1;
+    EXPECT_TRUE(ChooseComboItem(hCombo, nItem)) << "a player cannot pick an item while the overlay is shown";
 }
