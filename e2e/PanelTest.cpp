@@ -1,0 +1,189 @@
+// The panel next to the overlay and the game: toggled by a long right-button
+// hold, naming units by hovering, overriding settings, swapping sides and
+// switching a genma-user's technique. Figures are checked against the calculator.
+#include "ActionList.h"
+#include "GameTables.h"
+#include "LivePairTest.h"
+#include "MessageNames.h"
+#include "OverlayReadback.h"
+#include "PanelInput.h"
+#include "RemoteRead.h"
+#include "SnapshotDecoder.h"
+#include "WaitFor.h"
+#include "XdoTool.h"
+
+namespace {
+
+class PanelWithOverlay : public LivePairTest {
+protected:
+    // The side the overlay takes from a marked name-grid cell.
+    SideState PanelSide(int nEntry) const
+    {
+        const MapInfo map = Game().Map();
+        const TargetInfo game = Game().Target();
+        TargetInfo target;
+        target.time = game.time;
+        target.rank = 1;
+        if (nEntry == GenmaEntryRedUser || nEntry == GenmaEntryBlueUser) {
+            const bool bRed = nEntry == GenmaEntryRedUser;
+            target.kind = bRed ? UnitKindRedUser : UnitKindBlueUser;
+            target.index = bRed ? map.redUser : map.blueUser;
+            target.rank = bRed ? map.redRank : map.blueRank;
+        } else if (nEntry == GenmaEntryNoUnit) {
+            target.kind = UnitKindNone;
+        } else {
+            target.kind = UnitKindGenma;
+            target.index = nEntry;
+            target.lightRevision =
+                LightRevision(map.brightnessKind, map.brightnessKind == 0 ? &game.time : nullptr, nEntry);
+        }
+        return StoredSide(target, false);
+    }
+};
+
+// A pair of its own: when this fails, the panel's mouse input may stay
+// disturbed for the tests after it.
+class PanelOverShownOverlay : public LivePairTest {};
+
+constexpr int AttackGenma = 1;
+constexpr int GuardGenma = 5;
+
+}  // namespace
+
+TEST_F(PanelWithOverlay, RightButtonHeldLongerThanHalfASecondTogglesThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(HidePanel());
+    MoveMouse(BareDesktop);
+    // A short hold does nothing, so the long one after it shows the panel.
+    HoldRightButton(200);
+    HoldRightButton(800);
+    EXPECT_TRUE(WaitFor([] { return IsRegionShown(Pair().PanelWindow()); }));
+    HoldRightButton(800);
+    EXPECT_TRUE(WaitFor([] { return !IsRegionShown(Pair().PanelWindow()); }));
+}
+
+TEST_F(PanelWithOverlay, HoveringANameMakesTheOverlayShowThatUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(AttackGenma));
+    ASSERT_NO_FATAL_FAILURE(ShowPanel());
+    const HWND hGrid = Pair().PanelItem(IdNameGrid);
+    const struct {
+        int nRow, nColumn, nEntry;
+        std::wstring strText;
+    } cells[] = {
+        {2, 1, 10, GenmaNameTable[10]},
+        {7, 3, 31, GenmaNameTable[31]},
+        {8, 0, GenmaEntryRedUser, L"紅幻魔使い"},
+        {8, 1, GenmaEntryBlueUser, L"蒼幻魔使い"},
+        {8, 2, GenmaEntryNoUnit, L""},
+    };
+    for (const auto& cell : cells) {
+        MoveMouse(NameGridCellCenter(hGrid, cell.nRow, cell.nColumn));
+        const std::wstring strMarked = L"[" + cell.strText + L"]";
+        EXPECT_TRUE(WaitFor([&] { return RemoteListCellText(hGrid, cell.nRow, cell.nColumn + 1) == strMarked; }))
+            << "cell " << cell.nRow << "," << cell.nColumn << " is not marked";
+        EXPECT_TRUE(OverlayShows({PanelSide(cell.nEntry), {}, {}})) << "entry " << cell.nEntry;
+    }
+    MoveMouse(BareDesktop);
+}
+
+TEST_F(PanelWithOverlay, EachComboBoxChangesTheFiguresAsItsSettingSays)
+{
+    ASSERT_NO_FATAL_FAILURE(PinBoth(AttackGenma, GuardGenma));
+    // A setting redraws the figures whether the overlay is shown or not; it is
+    // hidden here because a shown overlay closes the combo boxes' lists
+    // (PanelOverShownOverlay).
+    ASSERT_NO_FATAL_FAILURE(HideOverlay());
+    ASSERT_NO_FATAL_FAILURE(ShowPanel());
+    const ShowRequest plain = {GenmaSide(AttackGenma, true), GenmaSide(GuardGenma, true), {}};
+    OverlayFigures plainFigures;
+    std::string strError;
+    ASSERT_TRUE(ExpectedFigures(Game().Image(), plain, plainFigures, strError)) << strError;
+
+    const struct {
+        int nCombo, nItem;
+        const char* pszOption;
+        const char* pszValue;
+    } settings[] = {
+        {IdBrightnessCombo, 4, "--brightness", "3"},       // 暗い
+        {IdAttackRankCombo, 6, "--attack-rank", "5"},
+        {IdGuardRankCombo, 2, "--guard-rank", "1"},
+        {IdAttackModifierCombo, 4, "--attack-modifier", "3"},  // 弱化
+        {IdGuardModifierCombo, 3, "--guard-modifier", "2"},    // 通常
+    };
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.pszOption);
+        ShowRequest changed = plain;
+        changed.panelOptions = {setting.pszOption, setting.pszValue};
+        OverlayFigures changedFigures;
+        ASSERT_TRUE(ExpectedFigures(Game().Image(), changed, changedFigures, strError)) << strError;
+        EXPECT_NE(changedFigures, plainFigures) << "this setting changes nothing for the chosen fight";
+
+        const HWND hCombo = Pair().PanelItem(setting.nCombo);
+        ASSERT_TRUE(ChooseComboItem(hCombo, setting.nItem));
+        EXPECT_TRUE(OverlayShows(changed));
+        ASSERT_TRUE(ChooseComboItem(hCombo, 1));  // 連動: follow the game again
+        EXPECT_TRUE(OverlayShows(plain));
+    }
+}
+
+TEST_F(PanelWithOverlay, SwapButtonExchangesAttackAndGuard)
+{
+    ASSERT_NO_FATAL_FAILURE(PinBoth(AttackGenma, GuardGenma));
+    ASSERT_NO_FATAL_FAILURE(ShowPanel());
+    const HWND hSwap = Pair().PanelItem(IdSwapButton);
+    ClickAt(CenterOf(ScreenRectOf(hSwap)));
+    EXPECT_TRUE(OverlayShows({GenmaSide(GuardGenma, true), GenmaSide(AttackGenma, true), {}}));
+    ClickAt(CenterOf(ScreenRectOf(hSwap)));
+    EXPECT_TRUE(OverlayShows({GenmaSide(AttackGenma, true), GenmaSide(GuardGenma, true), {}}));
+}
+
+TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
+{
+    // Both sides pinned, so neither the game nor the panel's grid moves them.
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(AttackGenma));
+    ASSERT_TRUE(Game().PointAtRedUser());
+    WheelTowardUser();
+    const TargetInfo user = Game().Target();
+    ASSERT_TRUE(OverlayShows({StoredSide(user, true, 0), StoredSide(user, false), {}}));
+    ASSERT_TRUE(Game().PointAtGenma(GuardGenma));
+    WheelAwayFromUser();
+    const SideState guard = GenmaSide(GuardGenma, true);
+    ASSERT_TRUE(OverlayShows({StoredSide(user, true, 0), guard, {}}));
+    std::int32_t nCount = 0;
+    ASSERT_TRUE(CountSelectableTechniques(StoredSide(user, true), nCount));
+    ASSERT_GE(nCount, 2) << "a genma-user with one technique cannot show the cycle";
+
+    ASSERT_NO_FATAL_FAILURE(ShowPanel());
+    ClickAt(CenterOf(ScreenRectOf(Pair().PanelItem(IdTechniqueButton))));
+    ASSERT_TRUE(OverlayShows({StoredSide(user, true, 1), guard, {}})) << "button";
+
+    // TAB is read from the global key state while the overlay's timer runs;
+    // the key goes to whichever window lies under the pointer.
+    const HWND hLabel = Pair().OverlayItem(IdAttackLabel);
+    const std::wstring strBefore = RemoteWindowText(hLabel);
+    MoveMouse(CenterOf(Game().WindowRect()));
+    KeyDown(L"Tab");
+    const bool bChanged = WaitFor([&] { return RemoteWindowText(hLabel) != strBefore; });
+    KeyUp(L"Tab");
+    EXPECT_TRUE(bChanged) << "holding TAB did not change the technique";
+    // A slow machine may see the key held across two changes: the choice
+    // after the next one is the only other answer that proves the cycle.
+    const int nNext = 2 % nCount, nAfterNext = 3 % nCount;
+    const ::testing::AssertionResult next = OverlayShows({StoredSide(user, true, nNext), guard, {}});
+    if (!next && nAfterNext != 1)
+        EXPECT_TRUE(OverlayShows({StoredSide(user, true, nAfterNext), guard, {}})) << next.message();
+    else
+        EXPECT_TRUE(next);
+    MoveMouse(BareDesktop);
+}
+
+TEST_F(PanelOverShownOverlay, ComboBoxListStaysOpenForAPick)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowOverlay());
+    ASSERT_NO_FATAL_FAILURE(ShowPanel());
+    // "連動" means the same as the header item: the figures stay as they are.
+    const HWND hCombo = Pair().PanelItem(IdGuardModifierCombo);
+    const int nItem = RemoteComboSelection(hCombo) == 1 ? 0 : 1;
+    EXPECT_TRUE(ChooseComboItem(hCombo, nItem)) << "a player cannot pick an item while the overlay is shown";
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Reads of another process's controls, as a second program sees them.
+// The system carries texts of window, combo and list box messages between
+// processes; list view messages pass their pointers as they are, so those go
+// through memory allocated in the target process.
+
+std::wstring RemoteWindowText(HWND hWnd);
+int RemoteListRowCount(HWND hList);
+// Text of a row and list column (column 0 is the list's own first column).
+std::wstring RemoteListCellText(HWND hList, int nRow, int nListColumn);
+// Texts of every row, list columns nFirstColumn .. nFirstColumn + nColumns - 1.
+std::vector<std::vector<std::wstring>> RemoteListTexts(HWND hList, int nFirstColumn, int nColumns);
+// Screen rectangle of a cell; empty when the list does not answer.
+RECT RemoteListCellScreenRect(HWND hList, int nRow, int nListColumn);
+// Screen rectangle of a list box item (a combo's drop-down list).
+RECT RemoteListBoxItemScreenRect(HWND hListBox, int nItem);
+
+int RemoteComboSelection(HWND hCombo);
+int RemoteComboCount(HWND hCombo);
+std::wstring RemoteComboItemText(HWND hCombo, int nItem);
+std::wstring RemoteComboSelectedText(HWND hCombo);
+
+// Our dialogs hide by an empty window region: shown means a non-empty one.
+bool IsRegionShown(HWND hWnd);
+
+RECT ScreenRectOf(HWND hWnd);
