@@ -1,5 +1,7 @@
 #include "ExpectedFigures.h"
 
+#include "SideRules.h"
+
 #include "Commands.h"
 #include "JsonReader.h"
 
@@ -41,16 +43,7 @@ bool TableOf(const JsonValue& json, OverlayFigures::Table& table)
 SideState StoredSide(const TargetInfo& target, bool bPinned, int nTechniqueChoice)
 {
     SideState side;
-    side.kind = target.kind;
-    side.index = target.index;
-    side.rank = target.rank;
-    side.lightRevision = target.lightRevision;
-    side.abilityRevision = target.abilityRevision;
-    side.speedRevision = target.speedRevision;
-    side.reductionRow = target.reductionRow;
-    side.time = target.time;
-    side.techniqueChoice = nTechniqueChoice;
-    side.pinned = bPinned;
+    StoreTarget(side, target, nTechniqueChoice, bPinned);  // as the overlay stores it
     return side;
 }
 

@@ -4,6 +4,7 @@
 #include "DesktopBackdrop.h"
 #include "ExpectedFigures.h"
 #include "GameSession.h"
+#include "MapDialogIds.h"
 #include "MapDialogItems.h"
 #include "MessageNames.h"
 #include "OverlayReadback.h"
@@ -20,12 +21,12 @@ namespace {
 enum MapDialogControl : int {
     IdOk = IDOK,
     IdCancel = IDCANCEL,
-    IdRedUserBox = 1001,
-    IdBlueUserBox,
-    IdRedRankBox,
-    IdBlueRankBox,
-    IdBrightnessBox,
-    IdStartHourBox,
+    IdRedUserBox = IDC_MAP_RED_USER,
+    IdBlueUserBox = IDC_MAP_BLUE_USER,
+    IdRedRankBox = IDC_MAP_RED_RANK,
+    IdBlueRankBox = IDC_MAP_BLUE_RANK,
+    IdBrightnessBox = IDC_MAP_BRIGHTNESS,
+    IdStartHourBox = IDC_MAP_START_HOUR,
 };
 
 MapDialogSelection SelectionOf(HWND hDialog)

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "OverlayFigures.h"
+#include "OverlayIds.h"
 
 #include <windows.h>
 
-// Control ids of the overlay dialog.
+// Control ids of the overlay dialog, as the program's template gives them.
 enum OverlayControl : int {
-    IdActionTable = 1000,
-    IdUpperTable = 1001,
-    IdLowerTable = 1002,
-    IdAttackLabel = 1003,
-    IdGuardLabel = 1004,
+    IdActionTable = IDC_ACTION_TABLE,
+    IdUpperTable = IDC_UPPER_DAMAGE_TABLE,
+    IdLowerTable = IDC_LOWER_DAMAGE_TABLE,
+    IdAttackLabel = IDC_ATTACK_LABEL,
+    IdGuardLabel = IDC_GUARD_LABEL,
 };
 
 // The figures in the overlay's real controls, read from this process. The

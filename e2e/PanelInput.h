@@ -1,18 +1,20 @@
 #pragma once
 
+#include "PanelIds.h"
+
 #include <windows.h>
 
-// Control ids of the panel dialog.
+// Control ids of the panel dialog, as the program's template gives them.
 enum PanelControl : int {
-    IdBrightnessCombo = 1000,
-    IdAttackRankCombo = 1001,
-    IdGuardRankCombo = 1002,
-    IdAttackModifierCombo = 1003,
-    IdGuardModifierCombo = 1004,
-    IdNameGrid = 1005,
-    IdEndButton = 1007,
-    IdTechniqueButton = 1008,
-    IdSwapButton = 1009,
+    IdBrightnessCombo = IDC_BRIGHTNESS,
+    IdAttackRankCombo = IDC_ATTACK_RANK,
+    IdGuardRankCombo = IDC_GUARD_RANK,
+    IdAttackModifierCombo = IDC_ATTACK_MODIFIER,
+    IdGuardModifierCombo = IDC_GUARD_MODIFIER,
+    IdNameGrid = IDC_GENMA_NAMES,
+    IdEndButton = IDC_EXIT,
+    IdTechniqueButton = IDC_CHANGE_MAGIC,
+    IdSwapButton = IDC_SWAP_SIDES,
 };
 
 // Picks an item of another process's drop-down combo box the way a person
