@@ -6,6 +6,7 @@
 // (installed after the overlay's, so it runs first) and from starting the
 // input tool, until the label's text differs (read every millisecond).
 #include "Commands.h"
+#include "MessageNames.h"
 #include "Processes.h"
 #include "Samples.h"
 #include "Stopwatch.h"
@@ -59,6 +60,23 @@ HWND FindAttackLabel()
     return GetDlgItem(hDialog, kAttackLabelId);
 }
 
+// Where the time goes: the overlay's own work for one full redisplay,
+// without the input path. A swap of the sides redisplays everything; the
+// sent message returns when the overlay has done it.
+std::vector<double> SwapRoundTrips(HWND hDialog)
+{
+    const UINT uSwap = RegisterWindowMessageW(MsgNameSwapAttackGuard);
+    std::vector<double> samples;
+    for (int i = 0; i < 50; ++i) {
+        DWORD_PTR dwResult = 0;
+        const double start = NowMicroseconds();
+        if (SendMessageTimeoutW(hDialog, uSwap, 0, 0, SMTO_BLOCK, 2000, &dwResult))
+            samples.push_back(NowMicroseconds() - start);
+        Sleep(20);
+    }
+    return samples;
+}
+
 // Pins the unit the game points at as attack side.
 void WheelToward()
 {
@@ -110,5 +128,6 @@ int EventLatency(int argc, wchar_t** argv)
     }
     PrintDistribution("event-latency-from-hook-ms", fromHook, 1000);
     PrintDistribution("event-latency-from-input-start-ms", fromStart, 1000);
+    PrintDistribution("redisplay-by-message-ms", SwapRoundTrips(GetParent(hLabel)), 1000);
     return fromHook.empty() ? 1 : 0;
 }

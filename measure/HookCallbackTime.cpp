@@ -9,6 +9,7 @@
 #include "Stopwatch.h"
 #include "XdotoolInput.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -33,37 +34,57 @@ LRESULT CALLBACK InnerHook(int nCode, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
+long g_outerWheels;
+
 LRESULT CALLBACK OuterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     g_outerEntryUs = NowMicroseconds();
+    if (nCode == HC_ACTION && wParam == WM_MOUSEWHEEL)
+        ++g_outerWheels;
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
-// Wheel turns from the input tool, one every 10 ms; the hooks run on this
-// thread, so it pumps messages until the tool ends.
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
+// Wheel turns from the input tool, one every 20 ms. The hooks run on this
+// thread, so it pumps messages until all turns were seen or none came for
+// 3 s (the tool's process handle under Wine may signal before it is done).
 void DriveWheel(long events, std::vector<double>& samples)
 {
     g_pSamples = &samples;
-    const std::wstring strArgs = L"click --repeat " + std::to_wstring(events) + L" --delay 10 5";
+    const long target = g_outerWheels + events;
+    const std::wstring strArgs = L"click --repeat " + std::to_wstring(events) + L" --delay 20 5";
     const HANDLE hInput = StartXdotool(strArgs.c_str());
-    const ULONGLONG end = GetTickCount64() + 60000;
-    bool bRunning = hInput != nullptr;
-    while (bRunning && GetTickCount64() < end) {
-        if (MsgWaitForMultipleObjects(1, &hInput, FALSE, 100, QS_ALLINPUT) == WAIT_OBJECT_0)
-            bRunning = false;
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
-    // The last events may still be on their way through the hooks.
-    for (ULONGLONG settle = GetTickCount64() + 300; GetTickCount64() < settle; Sleep(10)) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
     if (hInput)
         CloseHandle(hInput);
+    const ULONGLONG giveUp = GetTickCount64() + 60000;
+    ULONGLONG quietUntil = GetTickCount64() + 3000;
+    for (long seen = g_outerWheels; seen < target && GetTickCount64() < std::min(giveUp, quietUntil);) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        PumpMessages();
+        if (g_outerWheels != seen) {
+            seen = g_outerWheels;
+            quietUntil = GetTickCount64() + 3000;
+        }
+    }
     g_pSamples = nullptr;
+}
+// What the library's one system call per reported event costs here.
+std::vector<double> PostMessageTimes(HWND hTarget)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < 200; ++i) {
+        const double start = NowMicroseconds();
+        PostMessageW(hTarget, WM_NULL, 0, 0);
+        samples.push_back(NowMicroseconds() - start);
+        PumpMessages();
+    }
+    return samples;
 }
 }  // namespace
 
@@ -95,7 +116,9 @@ int HookCallbackTime(int argc, wchar_t** argv)
     UnhookWindowsHookEx(hOuter);
     UnhookWindowsHookEx(hInner);
 
+    std::printf("hook-wheel-events-seen %ld of %ld\n", g_outerWheels, 2 * events);
     PrintDistribution("hook-chain-with-library-us", withLibrary, 1);
+    PrintDistribution("post-message-us", PostMessageTimes(hTarget), 1);
     PrintDistribution("hook-chain-without-library-us", chainOnly, 1);
     std::printf("hook-library-share-us median %.3f p95 %.3f\n",
                 Percentile(withLibrary, 50) - Percentile(chainOnly, 50),

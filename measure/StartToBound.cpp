@@ -22,6 +22,8 @@ struct PairState {
     DWORD panelId = 0;
     HWND hOverlay = nullptr;
     HWND hPanel = nullptr;
+    double overlaySeenUs = -1;  // when each dialog was first seen, from the start
+    double panelSeenUs = -1;
 };
 
 bool Answers(HWND hWnd)
@@ -30,14 +32,14 @@ bool Answers(HWND hWnd)
     return SendMessageTimeoutW(hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &dwResult) != 0;
 }
 
-bool IsBound(DWORD overlayId, PairState& state)
+bool IsBound(DWORD overlayId, double start, PairState& state)
 {
     if (!state.panelId)
         state.panelId = FindChildProcess(overlayId);
-    if (!state.hPanel && state.panelId)
-        FindDialogByProcessId(state.panelId, state.hPanel);
-    if (!state.hOverlay)
-        FindDialogByProcessId(overlayId, state.hOverlay);
+    if (!state.hPanel && state.panelId && FindDialogByProcessId(state.panelId, state.hPanel))
+        state.panelSeenUs = NowMicroseconds() - start;
+    if (!state.hOverlay && FindDialogByProcessId(overlayId, state.hOverlay))
+        state.overlaySeenUs = NowMicroseconds() - start;
     return state.hPanel && state.hOverlay && (GetWindowLongW(state.hOverlay, GWL_EXSTYLE) & WS_EX_TOPMOST) &&
            Answers(state.hOverlay);
 }
@@ -58,28 +60,35 @@ void EndPair(const PROCESS_INFORMATION& pi, const PairState& state)
         CloseHandle(hPanel);
 }
 
-// One start; the time in microseconds, or a negative value when it never bound.
-double OneRun(const wchar_t* szOverlay)
+struct RunTimes {
+    double boundUs = -1;  // negative: never bound
+    double overlaySeenUs = -1;
+    double panelSeenUs = -1;
+};
+
+RunTimes OneRun(const wchar_t* szOverlay)
 {
     STARTUPINFOW si{};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi{};
     const double start = NowMicroseconds();
     if (!CreateProcessW(szOverlay, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return -1;
+        return {};
     PairState state;
-    double elapsed = -1;
+    RunTimes times;
     while (NowMicroseconds() - start < kGiveUpUs) {
-        if (IsBound(pi.dwProcessId, state)) {
-            elapsed = NowMicroseconds() - start;
+        if (IsBound(pi.dwProcessId, start, state)) {
+            times.boundUs = NowMicroseconds() - start;
             break;
         }
         Sleep(1);
     }
+    times.overlaySeenUs = state.overlaySeenUs;
+    times.panelSeenUs = state.panelSeenUs;
     EndPair(pi, state);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    return elapsed;
+    return times;
 }
 }  // namespace
 
@@ -90,20 +99,25 @@ int StartToBound(int argc, wchar_t** argv)
     const long runs = std::wcstol(argv[1], nullptr, 10);
     if (runs <= 0)
         return 2;
-    std::vector<double> samples;
+    std::vector<double> bound, overlaySeen, panelSeen;
     std::printf("start-to-bound-runs-ms");
     for (long i = 0; i < runs; ++i) {
-        const double us = OneRun(argv[0]);
-        if (us < 0) {
+        const RunTimes times = OneRun(argv[0]);
+        if (times.boundUs < 0) {
             std::printf(" failed\n");
             return 1;
         }
-        samples.push_back(us);
-        std::printf(" %.1f", us / 1000);
+        bound.push_back(times.boundUs);
+        overlaySeen.push_back(times.overlaySeenUs);
+        panelSeen.push_back(times.panelSeenUs);
+        std::printf(" %.1f", times.boundUs / 1000);
         std::fflush(stdout);
         Sleep(500);  // let Wine settle after the pair ended
     }
     std::printf("\n");
-    PrintDistribution("start-to-bound-ms", samples, 1000);
+    PrintDistribution("start-to-bound-ms", bound, 1000);
+    // Where the time goes: the overlay's dialog first seen, then the panel's.
+    PrintDistribution("start-to-overlay-dialog-ms", overlaySeen, 1000);
+    PrintDistribution("start-to-panel-dialog-ms", panelSeen, 1000);
     return 0;
 }
