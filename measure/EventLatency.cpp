@@ -93,8 +93,10 @@ int EventLatency(int argc, wchar_t** argv)
     if (events <= 0 || !hLabel || !PointAt(kGenmaA))
         return 1;
     const HANDLE hReady = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    CreateThread(nullptr, 0, HookThread, hReady, 0, nullptr);
-    WaitForSingleObject(hReady, 5000);
+    const HANDLE hThread = CreateThread(nullptr, 0, HookThread, hReady, 0, nullptr);
+    if (!hThread || WaitForSingleObject(hReady, 5000) != WAIT_OBJECT_0)
+        return 1;
+    CloseHandle(hThread);  // it pumps until the probe ends
     Sleep(300);
     WheelToward();
     Sleep(300);

@@ -17,6 +17,8 @@
 
 namespace {
 double g_outerEntryUs;
+std::vector<double>* g_pSamples;
+long g_outerWheels;
 
 // GetProcAddress's type fits no function: go through a plain pointer.
 template <class TFunction>
@@ -24,7 +26,6 @@ TFunction ExportOf(HMODULE hModule, const char* szName)
 {
     return reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(hModule, szName)));
 }
-std::vector<double>* g_pSamples;
 
 LRESULT CALLBACK InnerHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
@@ -33,8 +34,6 @@ LRESULT CALLBACK InnerHook(int nCode, WPARAM wParam, LPARAM lParam)
     g_outerEntryUs = 0;
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
-
-long g_outerWheels;
 
 LRESULT CALLBACK OuterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
