@@ -8,7 +8,7 @@ WIN     := build/win
 VERSION := $(shell cat VERSION)
 DISTZIP := build/dist/orvask-$(VERSION).zip
 
-.PHONY: all deps native release fuzz win test demo bench dist clean
+.PHONY: all deps native release fuzz win test demo bench measure dist clean
 
 all: native release win
 
@@ -48,6 +48,10 @@ dist: win
 
 bench: release
 	@for b in $(RELEASE)/bench/*-bench; do [ -x "$$b" ] && "$$b"; done; true
+
+# The overlay pair's figures under Wine (start-up, CPU, latency, hook, memory).
+measure: win
+	@scripts/measure.sh $(WIN)
 
 clean:
 	rm -rf build

@@ -1,0 +1,66 @@
+#!/bin/bash
+# measure.sh WIN_BUILD_DIR: the overlay pair's figures under Wine, next to the
+# game simulator, on a private virtual display in a prefix of its own. Each
+# figure is printed with how it was taken; the summary compares with targets.
+# A measurement, not a test: figures vary with the machine's load.
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?usage: measure.sh WIN_BUILD_DIR}" && pwd) || exit 1
+. "$here/wine-env.sh"
+. "$here/measure-lib.sh"
+. "$here/measure-summary.sh"
+
+hidden_seconds=${MEASURE_HIDDEN_SECONDS:-60}
+shown_seconds=${MEASURE_SHOWN_SECONDS:-30}
+probe="$build/measure/orvask-probe.exe"
+programs="$build/programs"
+
+wine_env_init "$build/measure-run/prefix"
+trap 'wine_stop; rm -rf "$results"' EXIT
+trap 'exit 130' INT TERM
+wine_start_display || { echo "Xvfb did not start"; exit 1; }
+wine_prepare_prefix
+echo "== measuring on display $DISPLAY, Wine prefix $WINEPREFIX"
+
+"$wine" "$build/gamesim/gamesim.exe" --image "$here/../calc/examples/battle.image" --maximized >/dev/null 2>&1 &
+wait_for_class gamesim.exe || exit 1
+xdotool mousemove 600 450   # the simulator's bare surface stands for the game's map
+sleep 1
+
+echo "-- hook callback: the probe's own hooks around GlobalMouseHook.dll's, 200 wheel turns (twice: with and without the library)"
+probe_run hook-time "$(windows_path "$programs/GlobalMouseHook.dll")" 200 | tee "$results/hook"
+
+echo "-- start to bound panel: the probe starts ORVASK_U.exe until the panel's dialog exists and the overlay's dialog is topmost and answers"
+probe_run start-to-bound "$(windows_path "$programs/ORVASK_U.exe")" 7 | tee "$results/start"
+
+"$wine" "$programs/ORVASK_U.exe" >/dev/null 2>&1 &
+wait_for_class orvask_um.exe || exit 1
+sleep 2
+overlay_pid=$(linux_pid_of ORVASK_U.exe)
+panel_pid=$(linux_pid_of ORVASK_UM.exe)
+[ -n "$overlay_pid" ] && [ -n "$panel_pid" ] || { echo "the overlay pair's processes were not found"; exit 1; }
+
+echo "-- CPU of the overlay's process (utime+stime from /proc/$overlay_pid/stat), hidden, over $hidden_seconds s"
+cpu_share "$overlay_pid" sleep "$hidden_seconds" | tee "$results/cpu-hidden"
+
+echo "-- CPU while shown, the game pointing at one unit, over 20 s (where the time goes: following the cursor alone)"
+xdotool click --repeat 2 --delay 120 1; sleep 1
+cpu_share "$overlay_pid" sleep 20 | tee "$results/cpu-shown-still"
+
+echo "-- CPU while shown and following: the game points at another genma every 0.5 s (the probe sends what --to-running sends), over $shown_seconds s"
+"$wine" "$probe" point-cycle $((shown_seconds + 4)) 500 >/dev/null 2>&1 &
+cycle_pid=$!
+sleep 2   # the probe's own start under Wine falls outside the interval
+cpu_share "$overlay_pid" sleep "$shown_seconds" | tee "$results/cpu-shown"
+wait "$cycle_pid"
+
+echo "-- wheel turn to updated attack label: 50 events, each pinning the other of two genma (label read every 1 ms); then 50 side swaps sent as messages (the overlay's redisplay alone)"
+probe_run event-latency 50 | tee "$results/latency"
+
+echo "-- working set after more than a minute of use"
+for name in ORVASK_U.exe ORVASK_UM.exe; do
+  pid=$(linux_pid_of "$name")
+  echo "vmrss-mb $name $(vmrss_mb "$pid")"
+done | tee "$results/rss"
+probe_run working-set ORVASK_U.exe ORVASK_UM.exe | tee "$results/ws"
+
+print_summary
