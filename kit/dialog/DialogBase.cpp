@@ -76,7 +76,7 @@ unsigned CDialogBase::GetOffScreenEdges(HWND hWnd, int x, int y) const
     return ::GetOffScreenEdges(WindowPixelRect(hWnd), x, y, WindowPixelRect(::GetDesktopWindow()));
 }
 
-void CDialogBase::MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
+bool CDialogBase::MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
                                  bool flipRight, int rightOffset, bool flipBottom, int bottomOffset)
 {
     POINT pt{};
@@ -84,9 +84,15 @@ void CDialogBase::MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, 
     PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), CursorDisplay(PixelPoint{pt.x, pt.y}),
                                       PixelPoint{pt.x, pt.y}, dx, dy, flipLeft, leftOffset, flipTop, topOffset,
                                       flipRight, rightOffset, flipBottom, bottomOffset);
+    // Called on every refresh while the cursor may rest: no call when there
+    // is nothing to move.
+    const PixelRect current = WindowPixelRect(m_hWnd);
+    if (pos.x == current.left && pos.y == current.top)
+        return false;
     // Moving must not activate: the window follows the cursor while the
     // player works in other windows (the game, an open drop-down list).
     ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
 }
 
 void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)

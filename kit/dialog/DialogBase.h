@@ -37,7 +37,8 @@ public:
     unsigned GetOffScreenEdges(HWND hWnd, int x, int y) const;
     // Moves the dialog to the cursor offset by (dx, dy); an edge it would cross
     // clamps it, or with that edge's flip switch puts it on the other side.
-    void MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
+    // True when the dialog moved (it stays put when already there).
+    bool MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
                         bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
     // Stretches the dialog to end at rightControl's right and bottomControl's bottom edge.
     void FitToControls(HWND hRightControl, HWND hBottomControl);

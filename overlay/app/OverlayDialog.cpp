@@ -23,7 +23,7 @@ int AnswerOf(LRESULT result)
 CORVASK_UDlg::CORVASK_UDlg()
     : CDialogBase(IDD_ORVASK_U_DIALOG),
       m_Cycle(*this, m_Reader),
-      m_Display({m_AttackLabel, m_GuardLabel, m_ActionTable, m_UpperTable, m_LowerTable},
+      m_Display({m_AttackView, m_GuardView, m_ActionView, m_UpperView, m_LowerView},
                 m_Cycle.SideOf(Side::Attack), m_Cycle.SideOf(Side::Guard), m_Cycle.GetRevision(),
                 m_Cycle.GetMapInfo(), m_Reader)
 {
@@ -74,7 +74,17 @@ LRESULT CORVASK_UDlg::RunDisplayPass(TStep step)
     } catch (const CTableError&) {
         m_Display.ClearResults();
     }
+    FlushDisplay();
     return 1;
+}
+
+void CORVASK_UDlg::FlushDisplay()
+{
+    m_AttackView.Flush();
+    m_GuardView.Flush();
+    m_ActionView.Flush();
+    m_UpperView.Flush();
+    m_LowerView.Flush();
 }
 
 bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
@@ -170,9 +180,11 @@ void CORVASK_UDlg::PlaceNearCursor()
 {
     RECT rc{};
     ::GetWindowRect(m_hWnd, &rc);
-    MoveNearCursor(-((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
-    // Topmost again, without taking the keyboard from the game.
-    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const bool bMoved = MoveNearCursor(-((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
+    // Topmost again, without taking the keyboard from the game; nothing to
+    // do while it rests at the top of the stack.
+    if (bMoved || ::GetWindow(m_hWnd, GW_HWNDPREV))
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 int CORVASK_UDlg::PanelCursorInside()

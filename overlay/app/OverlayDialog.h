@@ -4,6 +4,8 @@
 // the refresh cycle, which decides; the result display writes the controls.
 #pragma once
 
+#include "BufferedGrid.h"
+#include "BufferedLabel.h"
 #include "DialogBase.h"
 #include "GameReader.h"
 #include "Grid.h"
@@ -67,15 +69,23 @@ private:
 
     // Runs one entry into the refresh cycle. A table error (its message box
     // already shown) ends the display pass; the display is then cleared
-    // rather than left half written.
+    // rather than left half written. Only what the pass changed reaches the
+    // controls, at its end.
     template <class TStep>
     LRESULT RunDisplayPass(TStep step);
+    void FlushDisplay();
 
     CLabelBox m_AttackLabel;
     CLabelBox m_GuardLabel;
     CGrid m_UpperTable;
     CGrid m_LowerTable;
     CGrid m_ActionTable;
+    // What the display writes; passed on to the controls above when a pass ends.
+    CBufferedLabel m_AttackView{m_AttackLabel};
+    CBufferedLabel m_GuardView{m_GuardLabel};
+    CBufferedGrid m_UpperView{m_UpperTable, DamageTableColumns};
+    CBufferedGrid m_LowerView{m_LowerTable, DamageTableColumns};
+    CBufferedGrid m_ActionView{m_ActionTable, ActionTableColumns};
     GameReader m_Reader;
     CRefreshCycle m_Cycle;
     CResultDisplay m_Display;

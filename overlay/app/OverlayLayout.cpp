@@ -94,10 +94,11 @@ void CORVASK_UDlg::LayoutActionTable()
     for (int nColumn = 0; nColumn < static_cast<int>(std::size(kActionColumns)); ++nColumn)
         m_ActionTable.InsertGridColumn(kActionColumns[nColumn].nWidth, nColumn, kActionColumns[nColumn].pszTitle, true);
     for (int nRow = 0; nRow < ActionTableRows; ++nRow) {
-        m_ActionTable.InsertRow(nRow);
-        m_ActionTable.SetCellTextColor(nRow, 0, ActionRowColor(nRow));
-        m_ActionTable.SetCellText(nRow, 0, L"");
+        m_ActionView.InsertRow(nRow);
+        m_ActionView.SetCellTextColor(nRow, 0, ActionRowColor(nRow));
+        m_ActionView.SetCellText(nRow, 0, L"");
     }
+    m_ActionView.Flush();
     m_ActionTable.FitToContents();
 }
 
@@ -110,11 +111,12 @@ void CORVASK_UDlg::LayoutDamageTables()
     for (int nColumn = 0; nColumn < static_cast<int>(std::size(kDamageColumns)); ++nColumn)
         for (CGrid* pTable : {&m_UpperTable, &m_LowerTable})
             pTable->InsertGridColumn(kDamageColumns[nColumn].nWidth, nColumn, kDamageColumns[nColumn].pszTitle, true);
-    for (CGrid* pTable : {&m_UpperTable, &m_LowerTable}) {
+    for (CBufferedGrid* pView : {&m_UpperView, &m_LowerView}) {
         for (int nRow = 0; nRow < DamageTableRows; ++nRow) {
-            pTable->InsertRow(nRow);
-            pTable->SetCellText(nRow, 0, ReductionRowLabels[nRow]);
+            pView->InsertRow(nRow);
+            pView->SetCellText(nRow, 0, ReductionRowLabels[nRow]);
         }
+        pView->Flush();
     }
     m_UpperTable.FitToContents();
     m_LowerTable.FitToContents();
