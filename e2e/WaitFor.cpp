@@ -21,3 +21,16 @@ bool WaitFor(const std::function<bool()>& done, DWORD dwDeadlineMs)
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
     }
 }
+
+bool HoldsFor(const std::function<bool()>& holds, DWORD dwDurationMs)
+{
+    const DWORD dwStart = GetTickCount();
+    for (;;) {
+        PumpMessages();
+        if (!holds())
+            return false;
+        if (GetTickCount() - dwStart > dwDurationMs)
+            return true;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
+    }
+}

@@ -1,0 +1,121 @@
+// Faults on the game's side while the overlay is shown: the game closed and
+// started again, and its memory holding values the game never writes.
+#include "LivePairTest.h"
+#include "OverlayReadback.h"
+#include "SnapshotDecoder.h"
+#include "WaitFor.h"
+#include "XdoTool.h"
+
+#include <climits>
+
+namespace {
+
+class OverlayThroughGameFaults : public LivePairTest {
+protected:
+    // The overlay keeps running and showing these figures for long enough
+    // that about ten refreshes (100 ms apart) meet the fault.
+    static ::testing::AssertionResult KeepsShowing(const OverlayFigures& figures)
+    {
+        OverlayFigures shown = figures;
+        if (HoldsFor([&] {
+                return Pair().IsOverlayRunning() && (shown = ReadOverlayFigures(Pair().OverlayWindow())) == figures;
+            }, SeveralRefreshesMs))
+            return ::testing::AssertionSuccess();
+        if (!Pair().IsOverlayRunning())
+            return ::testing::AssertionFailure() << "the overlay has ended";
+        return ::testing::AssertionFailure() << "the overlay changed to" << ::testing::PrintToString(shown);
+    }
+
+    // The simulator starts zeroed where the example image lists nothing.
+    static std::int32_t GameValue(std::uint32_t dwAddress)
+    {
+        const auto& values = Game().Image().Values();
+        const auto it = values.find(dwAddress);
+        return it == values.end() ? 0 : it->second;
+    }
+
+    static constexpr DWORD SeveralRefreshesMs = 1000;
+};
+
+constexpr int FollowedGenma = 1;
+constexpr int OtherGenma = 5;
+constexpr int PinnedGenma = 27;
+
+enum class Pointed { Genma, RedUser, BlueUser };
+
+}  // namespace
+
+TEST_F(OverlayThroughGameFaults, FollowsTheGameAgainOnceItIsClosedAndStartedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(FollowedGenma));
+    const OverlayFigures before = ReadOverlayFigures(Pair().OverlayWindow());
+    Game().Stop();
+    EXPECT_TRUE(KeepsShowing(before)) << "while no game runs";
+
+    // The new game points at the example's genma first: only a re-attached
+    // overlay sees it point elsewhere.
+    ASSERT_TRUE(Game().Start());
+    ASSERT_TRUE(Game().PointAtGenma(OtherGenma));
+    EXPECT_TRUE(OverlayShows(Following())) << "the overlay does not follow the new game";
+}
+
+TEST_F(OverlayThroughGameFaults, KeepsItsLastFiguresWhileTheGameMemoryHoldsImpossibleValues)
+{
+    // The attack side pinned and the guard side following the game: the
+    // pointed unit's values reach the titles and all three tables.
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(PinnedGenma));
+    WheelTowardUser();
+    const SideState attack = GenmaSide(PinnedGenma, true);
+    const std::int32_t nBrightness = GameValue(AddrBrightnessWord);
+    const auto withUpperHalf = [&](std::uint32_t dwUpper) {
+        return static_cast<std::int32_t>((dwUpper << 16) | (static_cast<std::uint32_t>(nBrightness) & 0xFFFFu));
+    };
+    // Each value is read while the unit it concerns is pointed at, so that
+    // taking it would change (or break) what the overlay shows.
+    const struct {
+        const char* pszFault;
+        Pointed pointed;
+        std::uint32_t dwAddress;
+        std::int32_t nValue;
+    } faults[] = {
+        {"red genma-user code 26", Pointed::RedUser, AddrRedUserCode, 26},
+        {"red genma-user code -1", Pointed::RedUser, AddrRedUserCode, -1},
+        {"blue genma-user code INT_MAX", Pointed::BlueUser, AddrBlueUserCode, INT_MAX},
+        {"genma level 5", Pointed::Genma, AddrGenmaLevel, 5},
+        {"genma level -1", Pointed::Genma, AddrGenmaLevel, -1},
+        {"brightness upper half 0x0300", Pointed::Genma, AddrBrightnessWord, withUpperHalf(0x0300)},
+        {"brightness upper half 0xFFFF", Pointed::Genma, AddrBrightnessWord, withUpperHalf(0xFFFF)},
+        {"damage percentage 85", Pointed::Genma, AddrDamagePercent, 85},
+        {"damage percentage 0", Pointed::Genma, AddrDamagePercent, 0},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.pszFault);
+        const bool bPointed = fault.pointed == Pointed::RedUser    ? Game().PointAtRedUser()
+                              : fault.pointed == Pointed::BlueUser ? Game().PointAtBlueUser()
+                                                                   : Game().PointAtGenma(FollowedGenma);
+        ASSERT_TRUE(bPointed);
+        ASSERT_TRUE(OverlayShows({attack, StoredSide(Game().Target(), false), {}}));
+        const OverlayFigures before = ReadOverlayFigures(Pair().OverlayWindow());
+
+        const std::int32_t nGood = GameValue(fault.dwAddress);
+        ASSERT_TRUE(Game().Set(fault.dwAddress, fault.nValue));
+        EXPECT_TRUE(KeepsShowing(before));
+        ASSERT_TRUE(Game().Set(fault.dwAddress, nGood));
+        ASSERT_TRUE(Pair().IsOverlayRunning());
+    }
+    ASSERT_TRUE(Game().PointAtGenma(OtherGenma));
+    EXPECT_TRUE(OverlayShows({attack, GenmaSide(OtherGenma, false), {}})) << "the overlay no longer follows the game";
+}
+
+TEST_F(OverlayThroughGameFaults, AnUnknownPointedIdentifierCountsAsPointingAtNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(FollowedGenma));
+    for (const std::int32_t nIdentifier : {0x12345678, -1, GenmaIdentifierTable[0] + 1}) {
+        SCOPED_TRACE(nIdentifier);
+        ASSERT_TRUE(Game().Set(AddrPointedUnit, nIdentifier));
+        EXPECT_TRUE(OverlayShows(Following()));  // empty titles and tables
+        EXPECT_TRUE(KeepsShowing(ReadOverlayFigures(Pair().OverlayWindow())));
+        ASSERT_TRUE(Game().PointAtGenma(FollowedGenma));
+        EXPECT_TRUE(OverlayShows(Following())) << "the overlay no longer follows the game";
+    }
+}
