@@ -69,6 +69,7 @@ void CORVASK_UDlg::OnCancel()
 template <class TStep>
 LRESULT CORVASK_UDlg::RunDisplayPass(TStep step)
 {
+    m_Reader.BeginRefresh();
     try {
         step();
     } catch (const CTableError&) {

@@ -2,12 +2,16 @@
 
 #include "WindowFinder.h"
 
+#include <cstring>
+
 GameReader::GameReader(const std::wstring& strCaption) : m_strCaption(strCaption) {}
 
 GameReader::~GameReader() { Detach(); }
 
 void GameReader::Detach()
 {
+    for (Block& block : m_Blocks)
+        block.valid = false;  // copies of a process that may be gone
     if (m_hProcess) {
         CloseHandle(m_hProcess);
         m_hProcess = nullptr;
@@ -48,6 +52,13 @@ bool GameReader::ReadDword(std::uint32_t dwAddress, std::int32_t& nValue)
 {
     if (!m_hProcess && !Attach())
         return false;
+    if (m_bBlocks && ReadFromBlock(dwAddress, nValue))
+        return true;
+    return ReadSingle(dwAddress, nValue);
+}
+
+bool GameReader::ReadSingle(std::uint32_t dwAddress, std::int32_t& nValue)
+{
     if (ReadOnce(dwAddress, nValue))
         return true;
     // The game may have been closed and started again: one fresh search.
@@ -57,4 +68,42 @@ bool GameReader::ReadDword(std::uint32_t dwAddress, std::int32_t& nValue)
         return true;
     m_failure = {GameReadFailure::ReadMemory, GetLastError(), m_failure.processId, dwAddress};
     return false;
+}
+
+void GameReader::BeginRefresh()
+{
+    m_bBlocks = true;
+    for (Block& block : m_Blocks)
+        block.valid = false;
+}
+
+bool GameReader::ReadBlockOnce(Block& block) const
+{
+    const void* pAddress = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(block.base));
+    return ReadProcessMemory(m_hProcess, pAddress, block.bytes.data(), kBlockSize, nullptr) != FALSE;
+}
+
+// False sends the caller to a read of the value alone: a value across two
+// blocks, or a block that cannot be copied whole (a readable value may sit
+// next to an unreadable page, or the game was closed since).
+bool GameReader::ReadFromBlock(std::uint32_t dwAddress, std::int32_t& nValue)
+{
+    const std::uint32_t dwBase = dwAddress & ~(kBlockSize - 1);
+    const std::uint32_t dwOffset = dwAddress - dwBase;
+    if (dwOffset > kBlockSize - sizeof nValue)
+        return false;
+    for (const Block& block : m_Blocks) {
+        if (block.valid && block.base == dwBase) {
+            std::memcpy(&nValue, block.bytes.data() + dwOffset, sizeof nValue);
+            return true;
+        }
+    }
+    Block& block = m_Blocks[static_cast<std::size_t>(m_nNextBlock)];
+    m_nNextBlock = (m_nNextBlock + 1) % kBlockCount;
+    block.base = dwBase;
+    block.valid = ReadBlockOnce(block);
+    if (!block.valid)
+        return false;
+    std::memcpy(&nValue, block.bytes.data() + dwOffset, sizeof nValue);
+    return true;
 }

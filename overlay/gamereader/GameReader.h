@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,16 +35,37 @@ public:
     bool Attach();
     bool ReadDword(std::uint32_t dwAddress, std::int32_t& nValue) override;
 
+    // From here until the next call, values come from one copy of each
+    // 256-byte block of the game's memory that holds them: a refresh that
+    // reads some twenty scattered values costs a handful of cross-process
+    // reads, and all its values are of one moment. Before the first call
+    // every value is read on its own.
+    void BeginRefresh();
+
     bool IsAttached() const { return m_hProcess != nullptr; }
     // Cleared by a successful Attach; a later failed step overwrites it.
     const GameReadFailure& LastFailure() const { return m_failure; }
 
 private:
+    static constexpr std::uint32_t kBlockSize = 256;
+    static constexpr int kBlockCount = 8;
+    struct Block {
+        std::uint32_t base = 0;
+        bool valid = false;
+        std::array<unsigned char, kBlockSize> bytes{};
+    };
+
     void Detach();
     bool ReadOnce(std::uint32_t dwAddress, std::int32_t& nValue) const;
+    bool ReadSingle(std::uint32_t dwAddress, std::int32_t& nValue);
+    bool ReadFromBlock(std::uint32_t dwAddress, std::int32_t& nValue);
+    bool ReadBlockOnce(Block& block) const;
 
     HANDLE m_hProcess = nullptr;
     std::wstring m_strCaption;                // the game's caption begins with this
     std::optional<std::wstring> m_strClass;   // never set: the class is not tested
     GameReadFailure m_failure;
+    bool m_bBlocks = false;  // reading by blocks, since BeginRefresh
+    std::array<Block, kBlockCount> m_Blocks;
+    int m_nNextBlock = 0;    // the copy to replace when all are taken
 };

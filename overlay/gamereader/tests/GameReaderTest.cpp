@@ -160,6 +160,41 @@ TEST(GameReader, GameRestartedWhileAttachedIsFoundAgainByTheNextRead)
     EXPECT_FALSE(reader.IsAttached());
 }
 
+TEST(GameReader, OneRefreshReadsOneCopyOfEachBlock)
+{
+    const std::wstring strCaption = UniqueGameCaption();
+    CSimProcess sim;
+    // 0x9000fe straddles two 256-byte blocks.
+    ASSERT_TRUE(sim.Start(strCaption, L"--set 0x92f4b0=1 --set 0x92f4b4=5 --set 0x9000fe=0x12345678"));
+    GameReader reader(strCaption);
+    std::int32_t nValue = 0;
+    reader.BeginRefresh();
+    ASSERT_TRUE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nValue, 1);
+    ASSERT_EQ(sim.SetDword(AddrElapsed, 2), 1);
+    ASSERT_EQ(sim.SetDword(0x92f4b4, 6), 1);
+    // The same refresh: values of one moment, from the copy.
+    ASSERT_TRUE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nValue, 1);
+    ASSERT_TRUE(reader.ReadDword(0x92f4b4, nValue));
+    EXPECT_EQ(nValue, 5);
+    ASSERT_TRUE(reader.ReadDword(0x9000fe, nValue));
+    EXPECT_EQ(nValue, 0x12345678);
+    // The next refresh sees the game as it is now.
+    reader.BeginRefresh();
+    ASSERT_TRUE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nValue, 2);
+
+    // A game started again between refreshes is found, its values fresh.
+    sim.Kill();
+    ASSERT_TRUE(sim.Start(strCaption, L"--set 0x92f4b0=3"));
+    reader.BeginRefresh();
+    ASSERT_TRUE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nValue, 3);
+    // An address the game does not have still fails.
+    EXPECT_FALSE(reader.ReadDword(0x10, nValue));
+}
+
 TEST(GameReader, WithoutTheGameEveryReadSearchesOnceAndFails)
 {
     GameReader reader(UniqueGameCaption());
