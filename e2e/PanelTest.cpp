@@ -62,6 +62,24 @@ TEST_F(PanelWithOverlay, RightButtonHeldLongerThanHalfASecondTogglesThePanel)
     EXPECT_TRUE(WaitFor([] { return !IsRegionShown(Pair().PanelWindow()); }));
 }
 
+TEST_F(PanelWithOverlay, ALeftPressOnTheTrayIconTogglesThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(HidePanel());
+    // Without a notification area on the display, Wine shows the icons in a
+    // small window of its own; the overlay's icon is the only one there.
+    const HWND hTray = ::FindWindowW(nullptr, L"Wine System Tray");
+    if (!hTray)
+        GTEST_SKIP() << "no window holding the tray icons";
+    ::SetWindowPos(hTray, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    POINT icon{::GetSystemMetrics(SM_CXSMICON) / 2 + 2, ::GetSystemMetrics(SM_CYSMICON) / 2 + 2};
+    ::ClientToScreen(hTray, &icon);
+    ClickAt(icon);
+    EXPECT_TRUE(WaitFor([] { return IsRegionShown(Pair().PanelWindow()); })) << "the first press did not show it";
+    ClickAt(icon);
+    EXPECT_TRUE(WaitFor([] { return !IsRegionShown(Pair().PanelWindow()); })) << "the second press did not hide it";
+    ::SetWindowPos(hTray, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 TEST_F(PanelWithOverlay, HoveringANameMakesTheOverlayShowThatUnit)
 {
     ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(AttackGenma));
