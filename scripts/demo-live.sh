@@ -18,14 +18,6 @@ echo "== live demo on display $DISPLAY (screenshots in build/demo/)"
 wine_prepare_prefix
 rm -rf "$out"; mkdir -p "$out"
 
-# wait_for_class CLASS: until a window of that program exists (10 s at most).
-wait_for_class() {
-  for _ in $(seq 100); do
-    xdotool search --class "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "no window of $1 appeared"; return 1
-}
 shot() { import -window root "$out/$1.png"; echo "   $out/$1.png: $2"; }
 # choose X Y K: opens the drop-down box at (X, Y) and clicks its item K; a
 # list drops 18 pixels below the box's middle, 13 pixels an item.

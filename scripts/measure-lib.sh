@@ -3,15 +3,6 @@
 
 results=$(mktemp -d)
 
-# wait_for_class CLASS: until a window of that program exists (10 s at most).
-wait_for_class() {
-  for _ in $(seq 100); do
-    xdotool search --class "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "no window of $1 appeared"; return 1
-}
-
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 # probe_run COMMAND ARGS...: the Windows probe; Wine's console adds CRs.

@@ -45,6 +45,16 @@ wine_prepare_prefix() {
   wineserver -w
 }
 
+# wait_for_class CLASS: until a window of that program exists on the display
+# (Wine names a window's X class after its program; 10 s at most).
+wait_for_class() {
+  for _ in $(seq 100); do
+    xdotool search --class "$1" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "no window of $1 appeared"; return 1
+}
+
 # wine_stop: ends every program of the prefix and the private display.
 wine_stop() {
   wineserver -k >/dev/null 2>&1
