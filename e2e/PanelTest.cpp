@@ -193,6 +193,16 @@ TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
         EXPECT_TRUE(OverlayShows({StoredSide(user, true, nAfterNext), guard, {}})) << next.message();
     else
         EXPECT_TRUE(next);
+
+    // Hidden, the overlay stops its timer and watches for the key instead;
+    // the technique still changes, as the hidden label shows.
+    ASSERT_NO_FATAL_FAILURE(HideOverlay());
+    const std::wstring strShown = RemoteWindowText(hLabel);
+    KeyDown(L"Tab");
+    const bool bChangedHidden = WaitFor([&] { return RemoteWindowText(hLabel) != strShown; });
+    KeyUp(L"Tab");
+    EXPECT_TRUE(bChangedHidden) << "TAB did not change the technique while the overlay was hidden";
+    ASSERT_NO_FATAL_FAILURE(ShowOverlay());
     MoveMouse(BareDesktop);
 }
 

@@ -24,16 +24,6 @@ BOOL CALLBACK CollectDisplay(HMONITOR, HDC, LPRECT pRect, LPARAM lParam)
         pDisplays->push_back(ToPixelRect(*pRect));
     return TRUE;
 }
-
-// With several displays the window stays on the one that holds the cursor
-// (the game's), not on the primary one.
-PixelRect CursorDisplay(PixelPoint cursor)
-{
-    std::vector<PixelRect> displays;
-    ::EnumDisplayMonitors(nullptr, nullptr, CollectDisplay, reinterpret_cast<LPARAM>(&displays));
-    return ::DisplayOfCursor(displays.data(), static_cast<int>(displays.size()), cursor,
-                             WindowPixelRect(::GetDesktopWindow()));
-}
 }
 
 CDialogBase::CDialogBase(UINT nIDTemplate, HWND hParent) : CDialog(nIDTemplate, hParent), m_crBack(::GetSysColor(COLOR_BTNFACE)), m_nid{}
@@ -76,14 +66,34 @@ unsigned CDialogBase::GetOffScreenEdges(HWND hWnd, int x, int y) const
     return ::GetOffScreenEdges(WindowPixelRect(hWnd), x, y, WindowPixelRect(::GetDesktopWindow()));
 }
 
+const std::vector<PixelRect>& CDialogBase::Displays()
+{
+    if (m_Displays.empty())
+        ::EnumDisplayMonitors(nullptr, nullptr, CollectDisplay, reinterpret_cast<LPARAM>(&m_Displays));
+    return m_Displays;
+}
+
 bool CDialogBase::MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
                                  bool flipRight, int rightOffset, bool flipBottom, int bottomOffset)
 {
     POINT pt{};
     ::GetCursorPos(&pt);
-    PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), CursorDisplay(PixelPoint{pt.x, pt.y}),
-                                      PixelPoint{pt.x, pt.y}, dx, dy, flipLeft, leftOffset, flipTop, topOffset,
-                                      flipRight, rightOffset, flipBottom, bottomOffset);
+    return MoveNearCursor(pt, dx, dy, flipLeft, leftOffset, flipTop, topOffset, flipRight, rightOffset, flipBottom,
+                          bottomOffset);
+}
+
+bool CDialogBase::MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, int leftOffset, bool flipTop,
+                                 int topOffset, bool flipRight, int rightOffset, bool flipBottom, int bottomOffset)
+{
+    // With several displays the window stays on the one that holds the
+    // cursor (the game's), not on the primary one.
+    const PixelPoint cursor{ptCursor.x, ptCursor.y};
+    const std::vector<PixelRect>& displays = Displays();
+    const PixelRect fallback = displays.empty() ? WindowPixelRect(::GetDesktopWindow()) : PixelRect{};
+    const PixelRect display =
+        ::DisplayOfCursor(displays.data(), static_cast<int>(displays.size()), cursor, fallback);
+    PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), display, cursor, dx, dy, flipLeft, leftOffset, flipTop,
+                                      topOffset, flipRight, rightOffset, flipBottom, bottomOffset);
     // Called on every refresh while the cursor may rest: no call when there
     // is nothing to move.
     const PixelRect current = WindowPixelRect(m_hWnd);
@@ -116,6 +126,9 @@ LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(m_brBack.GetSafeHandle());
     }
     switch (message) {
+    case WM_DISPLAYCHANGE:
+        m_Displays.clear();
+        break;
     case WM_HELP:
         return TRUE;  // F1 goes no further than the dialog
     case WM_NCHITTEST: {

@@ -6,9 +6,12 @@
 #pragma once
 
 #include "Dialog.h"
+#include "DialogGeometry.h"
 #include "Gdi.h"
 
 #include <shellapi.h>
+
+#include <vector>
 
 // Callback message of the tray icon record m_nid.
 constexpr UINT WM_TRAYICON = WM_USER + 255;
@@ -40,8 +43,17 @@ public:
     // True when the dialog moved (it stays put when already there).
     bool MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
                         bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
+    // The same for a cursor position the caller has already read.
+    bool MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
+                        bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
     // Stretches the dialog to end at rightControl's right and bottomControl's bottom edge.
     void FitToControls(HWND hRightControl, HWND hBottomControl);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The displays' rectangles, asked for once and again after a display
+    // change: the question is slow and comes on every move.
+    const std::vector<PixelRect>& Displays();
+    std::vector<PixelRect> m_Displays;
 };

@@ -5,6 +5,7 @@
 #include "MessageMap.h"
 #include "OverlayIds.h"
 #include "RegisteredMessages.h"
+#include "TabKeyWatch.h"
 #include "TableError.h"
 
 #include <climits>
@@ -12,6 +13,8 @@
 namespace {
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMs = 100;
+// The TAB watch's report; only ever posted by the overlay's own hook.
+constexpr UINT WM_TAB_PRESSED = WM_APP + 1;
 
 // A panel answer that does not fit an int is no entry code.
 int AnswerOf(LRESULT result)
@@ -70,6 +73,7 @@ template <class TStep>
 LRESULT CORVASK_UDlg::RunDisplayPass(TStep step)
 {
     m_Reader.BeginRefresh();
+    m_bCursorRead = false;
     try {
         step();
     } catch (const CTableError&) {
@@ -77,6 +81,13 @@ LRESULT CORVASK_UDlg::RunDisplayPass(TStep step)
     }
     FlushDisplay();
     return 1;
+}
+
+POINT CORVASK_UDlg::CursorPos()
+{
+    if (!m_bCursorRead)
+        m_bCursorRead = ::GetCursorPos(&m_ptCursor) != FALSE;
+    return m_ptCursor;
 }
 
 void CORVASK_UDlg::FlushDisplay()
@@ -114,8 +125,11 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_TRAYICON && lParam == WM_LBUTTONDOWN)
         TogglePanel();
+    if (message == WM_TAB_PRESSED)
+        return RunDisplayPass([this] { m_Cycle.OnTabPressed(); });
     if (message == WM_DESTROY) {
         // Also when start-up failed and the hook was never installed.
+        DisarmTabKeyWatch();
         UnInstallGlobalMouseHook();
         ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
     }
@@ -181,7 +195,8 @@ void CORVASK_UDlg::PlaceNearCursor()
 {
     RECT rc{};
     ::GetWindowRect(m_hWnd, &rc);
-    const bool bMoved = MoveNearCursor(-((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
+    const bool bMoved =
+        MoveNearCursor(CursorPos(), -((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
     // Topmost again, without taking the keyboard from the game; nothing to
     // do while it rests at the top of the stack.
     if (bMoved || ::GetWindow(m_hWnd, GW_HWNDPREV))
@@ -190,6 +205,12 @@ void CORVASK_UDlg::PlaceNearCursor()
 
 int CORVASK_UDlg::PanelCursorInside()
 {
+    // The panel answers 1 only for a cursor inside its window rectangle, so
+    // outside it the answer is known without waking the panel's process. A
+    // panel that is gone has no rectangle and answers 0 too.
+    RECT rc{};
+    if (!::GetWindowRect(m_hPanelWnd, &rc) || !::PtInRect(&rc, CursorPos()))
+        return 0;
     return AnswerOf(::SendMessageW(m_hPanelWnd, WM_REG_IS_INSIDE_CURSOR, 0, 0));
 }
 
@@ -210,12 +231,22 @@ void CORVASK_UDlg::RequestNextTechnique()
 
 void CORVASK_UDlg::StopTimer()
 {
+    DisarmTabKeyWatch();
     ::KillTimer(m_hWnd, kRefreshTimer);
 }
 
 void CORVASK_UDlg::StartTimer()
 {
+    DisarmTabKeyWatch();
     ::SetTimer(m_hWnd, kRefreshTimer, kRefreshMs, nullptr);
+}
+
+bool CORVASK_UDlg::SleepUntilTab()
+{
+    if (!ArmTabKeyWatch(m_hWnd, WM_TAB_PRESSED))
+        return false;
+    ::KillTimer(m_hWnd, kRefreshTimer);
+    return true;
 }
 
 bool CORVASK_UDlg::RunMapDialog(MapInfo& map, bool bFirstOpening)

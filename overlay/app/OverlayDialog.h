@@ -37,6 +37,7 @@ public:
     void RequestNextTechnique() override;
     void StopTimer() override;
     void StartTimer() override;
+    bool SleepUntilTab() override;
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override;
     void ClearResults() override { m_Display.ClearResults(); }
     void ShowAttackSide() override { m_Display.ShowAttackSide(); }
@@ -74,6 +75,9 @@ private:
     template <class TStep>
     LRESULT RunDisplayPass(TStep step);
     void FlushDisplay();
+    // The cursor position, read once per display pass: the platform asks the
+    // display server for it, which is slow.
+    POINT CursorPos();
 
     CLabelBox m_AttackLabel;
     CLabelBox m_GuardLabel;
@@ -90,4 +94,6 @@ private:
     CRefreshCycle m_Cycle;
     CResultDisplay m_Display;
     bool m_bMapDialogOpen = false;
+    bool m_bCursorRead = false;  // m_ptCursor belongs to the current pass
+    POINT m_ptCursor{};
 };

@@ -36,9 +36,10 @@ public:
     bool ReadDword(std::uint32_t dwAddress, std::int32_t& nValue) override;
 
     // From here until the next call, values come from one copy of each
-    // 256-byte block of the game's memory that holds them: a refresh that
-    // reads some twenty scattered values costs a handful of cross-process
-    // reads, and all its values are of one moment. Before the first call
+    // 4 KB page of the game's memory that holds them: a refresh that reads
+    // some twenty scattered values costs three cross-process reads, and all
+    // its values are of one moment. A page is readable whole or not at all,
+    // so a block fails only where its values would. Before the first call
     // every value is read on its own.
     void BeginRefresh();
 
@@ -47,8 +48,8 @@ public:
     const GameReadFailure& LastFailure() const { return m_failure; }
 
 private:
-    static constexpr std::uint32_t kBlockSize = 256;
-    static constexpr int kBlockCount = 8;
+    static constexpr std::uint32_t kBlockSize = 4096;  // the platform's page
+    static constexpr int kBlockCount = 4;
     struct Block {
         std::uint32_t base = 0;
         bool valid = false;

@@ -161,6 +161,7 @@ void CRefreshCycle::ToggleOverlay()
     }
     m_Host.PlaceNearCursor();
     m_Host.SetShown(true);
+    WakeUp();
 }
 
 void CRefreshCycle::FollowCursor()
@@ -182,6 +183,7 @@ int CRefreshCycle::OnHookEvent(std::uint64_t message, std::intptr_t lParam)
     case HookRightButtonDown:
         m_dwRightDown = m_Host.TickCount();
         m_bRightHeld = true;
+        WakeUp();  // the hold is timed by the ticks
         break;
     case HookRightButtonUp:
         m_bRightHeld = false;
@@ -208,10 +210,40 @@ void CRefreshCycle::OnTimerTick()
     }
     FollowCursor();
     // TAB is polled globally, so it works while the game has the focus.
-    if (m_Host.IsTabDown() && static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastTab) > kTabRepeatMs) {
+    const bool bTabDown = m_Host.IsTabDown();
+    PollTab(bTabDown);
+    if (!m_bAsleep && !m_Host.IsShown() && !m_bRightHeld && !bTabDown)
+        m_bAsleep = m_Host.SleepUntilTab();
+}
+
+void CRefreshCycle::OnTabPressed()
+{
+    // Only a watch the cycle asked for; the press itself counts as the
+    // first poll, however short it was.
+    if (!m_bAsleep)
+        return;
+    WakeUp();
+    PollTab(true);
+}
+
+void CRefreshCycle::PollTab(bool bTabDown)
+{
+    if (bTabDown && static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastTab) > kTabRepeatMs) {
         m_Host.RequestNextTechnique();
         m_dwLastTab = m_Host.TickCount();
     }
+}
+
+void CRefreshCycle::WakeUp()
+{
+    if (m_bAsleep)
+        StartTimer();
+}
+
+void CRefreshCycle::StartTimer()
+{
+    m_Host.StartTimer();
+    m_bAsleep = false;
 }
 
 int CRefreshCycle::ApplyRevision(std::uint64_t setting, std::uint64_t value)
@@ -224,6 +256,7 @@ int CRefreshCycle::ApplyRevision(std::uint64_t setting, std::uint64_t value)
 int CRefreshCycle::OpenMapDialog()
 {
     m_Host.StopTimer();
+    m_bAsleep = false;  // no TAB watch either while the dialog is open
     MapInfo edited = m_MapInfo;
     const bool bFirstOpening = m_bFirstMapDialog;
     m_bFirstMapDialog = false;
@@ -237,7 +270,7 @@ int CRefreshCycle::OpenMapDialog()
         ResetSide(m_Guard);
         m_Host.ClearResults();
     }
-    m_Host.StartTimer();
+    StartTimer();
     return 1;
 }
 

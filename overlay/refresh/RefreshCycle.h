@@ -23,6 +23,7 @@ public:
     // its result, always 1.
     int OnHookEvent(std::uint64_t message, std::intptr_t lParam);
     void OnTimerTick();
+    void OnTabPressed();  // TAB went down while the cycle slept
     int ApplyRevision(std::uint64_t setting, std::uint64_t value);
     int OpenMapDialog();
     int SwapSides();
@@ -44,8 +45,13 @@ public:
     MapInfo& GetMapInfo() { return m_MapInfo; }
     CReadSource& GetSource() { return m_Source; }
     bool IsRightHeld() const { return m_bRightHeld; }
+    bool IsAsleep() const { return m_bAsleep; }
 
 private:
+    void PollTab(bool bTabDown);
+    void WakeUp();
+    void StartTimer();
+
     COverlayHost& m_Host;
     CReadSource& m_Source;
 
@@ -61,4 +67,8 @@ private:
     bool m_bRightHeld = false;
     std::uint32_t m_dwLastTab;
     bool m_bFirstMapDialog = true;
+    // The timer is stopped while nothing needs it: the overlay hidden and
+    // neither the right button nor TAB held. A hidden overlay then costs no
+    // wake-ups; the mouse hook, a show and TAB wake it.
+    bool m_bAsleep = false;
 };

@@ -164,8 +164,8 @@ TEST(GameReader, OneRefreshReadsOneCopyOfEachBlock)
 {
     const std::wstring strCaption = UniqueGameCaption();
     CSimProcess sim;
-    // 0x9000fe straddles two 256-byte blocks.
-    ASSERT_TRUE(sim.Start(strCaption, L"--set 0x92f4b0=1 --set 0x92f4b4=5 --set 0x9000fe=0x12345678"));
+    // 0x900ffe straddles two pages.
+    ASSERT_TRUE(sim.Start(strCaption, L"--set 0x92f4b0=1 --set 0x92f4b4=5 --set 0x900ffe=0x12345678"));
     GameReader reader(strCaption);
     std::int32_t nValue = 0;
     reader.BeginRefresh();
@@ -178,7 +178,7 @@ TEST(GameReader, OneRefreshReadsOneCopyOfEachBlock)
     EXPECT_EQ(nValue, 1);
     ASSERT_TRUE(reader.ReadDword(0x92f4b4, nValue));
     EXPECT_EQ(nValue, 5);
-    ASSERT_TRUE(reader.ReadDword(0x9000fe, nValue));
+    ASSERT_TRUE(reader.ReadDword(0x900ffe, nValue));
     EXPECT_EQ(nValue, 0x12345678);
     // The next refresh sees the game as it is now.
     reader.BeginRefresh();

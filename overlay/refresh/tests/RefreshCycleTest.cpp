@@ -24,6 +24,7 @@ public:
     int nInside = 0;
     int nGenmaIndex = -1;
     bool bMapOk = false;
+    bool bCanWatchTab = false;
     MapInfo mapFromDialog;
     CRefreshCycle* pCycle = nullptr;
     Calls calls;
@@ -50,6 +51,12 @@ public:
     }
     void StopTimer() override { calls.push_back("StopTimer"); }
     void StartTimer() override { calls.push_back("StartTimer"); }
+    bool SleepUntilTab() override
+    {
+        if (bCanWatchTab)
+            calls.push_back("SleepUntilTab");
+        return bCanWatchTab;
+    }
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override
     {
         calls.push_back(bFirstOpening ? "MapDialog(first)" : "MapDialog");
@@ -381,6 +388,69 @@ TEST_F(RefreshCycleTest, HeldTabChangesTheTechniqueAtMostEvery200ms)
         const Calls expected = changes[i] ? Calls{"RequestNextTechnique", "Clear"} : Calls{};
         EXPECT_EQ(Tick(steps[i]), expected) << i;
     }
+}
+
+TEST_F(RefreshCycleTest, HiddenIdleOverlaySleepsUntilARightPressAShowOrTab)
+{
+    host.bCanWatchTab = true;
+    EXPECT_EQ(Tick(), Calls{"SleepUntilTab"});
+    EXPECT_TRUE(cycle.IsAsleep());
+    EXPECT_EQ(Tick(), Calls{});  // a stray tick while asleep changes nothing
+
+    // The right-button hold is timed by ticks.
+    cycle.OnHookEvent(HookRightButtonDown, 0);
+    EXPECT_EQ(host.Take(), Calls{"StartTimer"});
+    EXPECT_EQ(Tick(300), Calls{});
+    EXPECT_EQ(Tick(300), (Calls{"TogglePanel", "SleepUntilTab"}));  // the release needs no tick
+    cycle.OnHookEvent(HookRightButtonUp, 0);
+    EXPECT_EQ(host.Take(), Calls{});
+
+    // A shown overlay follows the cursor on every tick.
+    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    EXPECT_EQ(host.Take(), (Calls{"Place", "Show", "StartTimer"}));
+    EXPECT_EQ(Tick(), Calls{"Place"});
+    host.dwNow += 1000;
+    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    EXPECT_EQ(host.Take(), Calls{"Hide"});
+    EXPECT_EQ(Tick(), Calls{"SleepUntilTab"});
+
+    // The map dialog stops the timer and the watch; its end starts the timer.
+    EXPECT_EQ(cycle.OpenMapDialog(), 1);
+    EXPECT_EQ(host.Take(), (Calls{"StopTimer", "MapDialog(first)", "StartTimer"}));
+    EXPECT_FALSE(cycle.IsAsleep());
+
+    // Without a watch for TAB the timer keeps running.
+    host.bCanWatchTab = false;
+    EXPECT_EQ(Tick(), Calls{});
+    EXPECT_FALSE(cycle.IsAsleep());
+}
+
+TEST_F(RefreshCycleTest, TabPressWhileAsleepChangesTheTechniqueAtOnceThenTicksWhileHeld)
+{
+    host.bCanWatchTab = true;
+    cycle.OnTabPressed();  // not asleep: no watch was asked for
+    EXPECT_EQ(host.Take(), Calls{});
+    EXPECT_EQ(Tick(300), Calls{"SleepUntilTab"});
+
+    host.bTabDown = true;
+    cycle.OnTabPressed();
+    EXPECT_EQ(host.Take(), (Calls{"StartTimer", "RequestNextTechnique", "Clear"}));
+    EXPECT_EQ(Tick(100), Calls{});  // held: awake, 100 ms after the change
+    EXPECT_EQ(Tick(150), (Calls{"RequestNextTechnique", "Clear"}));
+    host.bTabDown = false;
+    EXPECT_EQ(Tick(), Calls{"SleepUntilTab"});
+
+    // A press released before the next tick still counts, once the repeat
+    // time has passed.
+    host.dwNow += 50;
+    cycle.OnTabPressed();
+    EXPECT_EQ(host.Take(), Calls{"StartTimer"});
+    EXPECT_EQ(Tick(300), Calls{"SleepUntilTab"});
+    host.dwNow += 300;
+    cycle.OnTabPressed();
+    EXPECT_EQ(host.Take(), (Calls{"StartTimer", "RequestNextTechnique", "Clear"}));
 }
 
 TEST_F(RefreshCycleTest, NextTechniqueCyclesOnlyAPinnedGenmaUserWithChoices)
