@@ -1,7 +1,8 @@
 // Window wrapper: an HWND plus message dispatch through one virtual
 // WindowProc. A wrapper either subclasses an existing window (controls from a
-// dialog template, the dialog itself) with SetWindowSubclass, whose reference
-// data carries the object pointer, or just names a window it does not own.
+// dialog template, the dialog itself) by replacing its window procedure, or
+// just names a window it does not own. The process keeps which wrapper has
+// which window, so a message costs no call into the window system to find it.
 //
 // Reflection: a parent passes WM_NOTIFY and WM_CTLCOLOR* about a direct child
 // back to that child's own object (OnChildNotify), so a control class can
@@ -59,8 +60,7 @@ protected:
     virtual void PostNcDestroy() {}
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR uIdSubclass, DWORD_PTR dwRefData);
+    static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     bool m_bSubclassed = false;
 };
 

@@ -171,6 +171,36 @@ TEST(ClassLayerWindow, OneWrapperPerWindowUntilItIsDestroyed)
     EXPECT_FALSE(second.SubclassWindow(nullptr));
 }
 
+namespace {
+WNDPROC g_pfnBelowOuter;
+LRESULT CALLBACK OuterProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::CallWindowProcW(g_pfnBelowOuter, hWnd, message, wParam, lParam);
+}
+}  // namespace
+
+TEST(ClassLayerWindow, LettingGoUnderAnotherProcedureKeepsTheChainWhole)
+{
+    HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"x", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    CStatic first, second;
+    ASSERT_TRUE(first.SubclassWindow(hWnd));
+    g_pfnBelowOuter = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OuterProc)));
+    EXPECT_EQ(first.UnsubclassWindow(), hWnd);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+    // The static control still gets its messages through both procedures.
+    ::SetWindowTextW(hWnd, L"through");
+    wchar_t szText[16] = {};
+    ::GetWindowTextW(hWnd, szText, 16);
+    EXPECT_STREQ(szText, L"through");
+    EXPECT_TRUE(second.SubclassWindow(hWnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &second);
+    ::DestroyWindow(hWnd);
+    EXPECT_EQ(second.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+}
+
 TEST(ClassLayerObjects, NamedMutexKnowsWhetherItExistedBefore)
 {
     CMutex first(false, L"classlayer-test-mutex");
