@@ -8,6 +8,8 @@
 #include "TabKeyWatch.h"
 #include "TableError.h"
 
+#include <windowsx.h>
+
 #include <climits>
 
 namespace {
@@ -73,7 +75,6 @@ template <class TStep>
 LRESULT CORVASK_UDlg::RunDisplayPass(TStep step)
 {
     m_Reader.BeginRefresh();
-    m_bCursorRead = false;
     try {
         step();
     } catch (const CTableError&) {
@@ -85,9 +86,12 @@ LRESULT CORVASK_UDlg::RunDisplayPass(TStep step)
 
 POINT CORVASK_UDlg::CursorPos()
 {
-    if (!m_bCursorRead)
-        m_bCursorRead = ::GetCursorPos(&m_ptCursor) != FALSE;
-    return m_ptCursor;
+    // Where the cursor was when the message being handled was retrieved: the
+    // tick's own moment, or a hook event's. Asking for the cursor's current
+    // position instead is a round trip to the display server on some
+    // platforms, on every tick.
+    const DWORD dwPos = ::GetMessagePos();
+    return POINT{GET_X_LPARAM(dwPos), GET_Y_LPARAM(dwPos)};
 }
 
 void CORVASK_UDlg::FlushDisplay()

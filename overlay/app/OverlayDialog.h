@@ -75,8 +75,7 @@ private:
     template <class TStep>
     LRESULT RunDisplayPass(TStep step);
     void FlushDisplay();
-    // The cursor position, read once per display pass: the platform asks the
-    // display server for it, which is slow.
+    // The cursor position of the message being handled.
     POINT CursorPos();
 
     CLabelBox m_AttackLabel;
@@ -94,6 +93,4 @@ private:
     CRefreshCycle m_Cycle;
     CResultDisplay m_Display;
     bool m_bMapDialogOpen = false;
-    bool m_bCursorRead = false;  // m_ptCursor belongs to the current pass
-    POINT m_ptCursor{};
 };
