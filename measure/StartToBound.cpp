@@ -81,7 +81,7 @@ RunTimes OneRun(const wchar_t* szOverlay)
             times.boundUs = NowMicroseconds() - start;
             break;
         }
-        Sleep(1);
+        Sleep(10);
     }
     times.overlaySeenUs = state.overlaySeenUs;
     times.panelSeenUs = state.panelSeenUs;

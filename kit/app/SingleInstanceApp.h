@@ -27,6 +27,7 @@ public:
             lock.reset();
             return FALSE;
         }
+        OnSingleInstance();
         INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES};
         ::InitCommonControlsEx(&icc);
         struct Release {
@@ -35,6 +36,13 @@ public:
         } release{lock};
         TMainDialog dlg;
         dlg.DoModal();
+        OnMainDialogEnded();
         return FALSE;  // no message loop after the dialog
     }
+
+protected:
+    // Once this instance holds the lock, before the main dialog is made: work
+    // that may overlap the dialog's creation.
+    virtual void OnSingleInstance() {}
+    virtual void OnMainDialogEnded() {}
 };

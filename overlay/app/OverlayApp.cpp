@@ -1,5 +1,6 @@
 // The overlay program: ORVASK_U.exe.
 #include "OverlayDialog.h"
+#include "PanelLaunch.h"
 #include "SingleInstanceApp.h"
 #include "TableError.h"
 
@@ -26,6 +27,10 @@ public:
         SetTableErrorHandler(ShowTableError);
         return CSingleInstanceApp<CORVASK_UDlg>::InitInstance();
     }
+
+protected:
+    void OnSingleInstance() override { LaunchPanelEarly(); }
+    void OnMainDialogEnded() override { EndUntakenPanelLaunch(); }
 };
 
 CORVASK_UApp theApp;

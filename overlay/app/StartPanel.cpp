@@ -1,13 +1,11 @@
-// Start-up binding: the overlay starts the panel program from its own folder,
-// waits until it is ready for input, finds its dialog and hands it the
-// overlay's window, the destination of everything the panel sends.
+// Start-up binding: the overlay takes the panel program it started (or
+// starts it now), waits until it is ready for input, finds its dialog and
+// hands it the overlay's window, the destination of everything the panel sends.
 #include "OverlayDialog.h"
 
-#include "PanelPath.h"
+#include "PanelLaunch.h"
 #include "RegisteredMessages.h"
 #include "WindowFinder.h"
-
-#include <string>
 
 namespace {
 constexpr DWORD kPanelReadyMs = 10000;
@@ -33,18 +31,8 @@ bool FindPanelDialog(const PROCESS_INFORMATION& pi, DWORD dwStart, HWND& hPanel)
 
 bool CORVASK_UDlg::StartPanel()
 {
-    // Taken from the overlay's own folder, never from the current directory:
-    // whoever starts the overlay chooses that one.
-    const std::wstring strPanel = PanelPathBeside(OwnModulePath());
-    if (strPanel.empty())
-        return false;
-
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    si.dwFlags = STARTF_USESHOWWINDOW;
-    si.wShowWindow = SW_SHOWDEFAULT;
     PROCESS_INFORMATION pi{};
-    if (!::CreateProcessW(strPanel.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    if (!TakeEarlyPanelLaunch(pi) && !LaunchPanel(pi))
         return false;
     ::CloseHandle(pi.hThread);
     const DWORD dwStart = ::GetTickCount();

@@ -13,6 +13,8 @@ void CGridGenmaName::SetUpNames()
     InitGrid(0, 0);
     SetFlatBorder(m_hWnd);
     m_bSelectable = false;  // the mark is the only visible choice
+    // Filled without a redraw: otherwise each insertion re-lays the list out.
+    SendMessage(WM_SETREDRAW, FALSE);
     for (int nRow = 0; nRow < GenmaNameRows; ++nRow) {
         InsertRow(nRow);
         for (int nColumn = 0; nColumn < GenmaNameColumns; ++nColumn) {
@@ -21,6 +23,7 @@ void CGridGenmaName::SetUpNames()
             SetCellText(nRow, nColumn, GenmaEntryText(nRow, nColumn));
         }
     }
+    SendMessage(WM_SETREDRAW, TRUE);
     FitToContents();
 }
 
