@@ -7,6 +7,7 @@ int PointCycle(int argc, wchar_t** argv);        // SECONDS INTERVAL_MS
 int EventLatency(int argc, wchar_t** argv);      // EVENTS
 int HookCallbackTime(int argc, wchar_t** argv);  // HOOK_DLL EVENTS
 int WorkingSet(int argc, wchar_t** argv);        // EXE...
+int StartToWindow(int argc, wchar_t** argv);     // EXE RUNS
 
 // Where the game points: the simulator's pointed-unit identifier.
 constexpr unsigned kPointedUnitAddress = 0xa0eb40;

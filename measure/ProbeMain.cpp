@@ -16,6 +16,7 @@ constexpr Command kCommands[] = {
     {L"event-latency", EventLatency},
     {L"hook-time", HookCallbackTime},
     {L"working-set", WorkingSet},
+    {L"start-to-window", StartToWindow},
 };
 }  // namespace
 
@@ -25,6 +26,6 @@ int wmain(int argc, wchar_t** argv)
         if (argc >= 2 && std::wcscmp(argv[1], command.name) == 0)
             return command.run(argc - 2, argv + 2);
     }
-    std::fprintf(stderr, "usage: orvask-probe start-to-bound|point-cycle|event-latency|hook-time|working-set ...\n");
+    std::fprintf(stderr, "usage: orvask-probe start-to-bound|point-cycle|event-latency|hook-time|working-set|start-to-window ...\n");
     return 2;
 }

@@ -6,10 +6,11 @@ field() { awk -v k="$2" -v n="$3" '$1 == k { print $(n + 1); exit }' "$results/$
 # verdict VALUE LIMIT: "met" when VALUE < LIMIT.
 verdict() { awk -v v="$1" -v l="$2" 'BEGIN { if (v == "") print "not measured"; else print (v < l ? "met" : "NOT met") }'; }
 
-row() { printf '| %-44s | %-22s | %-10s | %s\n' "$1" "$2" "$3" "$(verdict "$4" "$5")"; }
+# row NAME VALUE TARGET NUMBER LIMIT [BASELINE]
+row() { printf '| %-44s | %-26s | %-8s | %-8s | %s\n' "$1" "$2" "$3" "$(verdict "$4" "$5")" "${6:-}"; }
 
 print_summary() {
-  local start_med start_max hidden shown lat95 hook_med ws_u ws_um rss_u rss_um
+  local start_med start_max hidden shown lat95 hook_med ws_u ws_um rss_u rss_um base_start base_cpu base_rss
   start_med=$(field start start-to-bound-ms 2); start_max=$(field start start-to-bound-ms 6)
   hidden=$(field cpu-hidden cpu-percent 1); shown=$(field cpu-shown cpu-percent 1)
   lat95=$(field latency event-latency-from-hook-ms 4)
@@ -18,13 +19,17 @@ print_summary() {
   rss_um=$(awk '$2 == "ORVASK_UM.exe" { print $3 }' "$results/rss")
   ws_u=$(awk '$2 == "ORVASK_U.exe" { print $3 }' "$results/ws")
   ws_um=$(awk '$2 == "ORVASK_UM.exe" { print $3 }' "$results/ws")
+  base_start=$(field base-start start-to-window-ms 2)
+  base_cpu=$(field base-cpu cpu-percent 1)
+  base_rss=$(awk '{ print $3 }' "$results/base-rss")
   echo
-  echo "== summary (target: the limit each figure must stay under)"
-  row "start to bound panel, max of 7 (ms)" "median $start_med max $start_max" "< 500" "$start_max" 500
+  echo "== summary (target: the limit each figure must stay under; baseline: orvask-baseline.exe)"
+  row "start to bound panel, max of 7 (ms)" "median $start_med max $start_max" "< 500" "$start_max" 500 \
+    "one program's start: median $base_start"
   row "overlay CPU hidden (% of one core)" "$hidden" "< 0.05" "$hidden" 0.05
-  row "overlay CPU shown and following (%)" "$shown" "< 0.5" "$shown" 0.5
+  row "overlay CPU shown and following (%)" "$shown" "< 0.5" "$shown" 0.5 "a 100 ms timer alone: $base_cpu"
   row "wheel event to updated label, p95 (ms)" "$lat95" "< 16" "$lat95" 16
   row "hook callback, median (µs)" "$hook_med" "< 50" "$hook_med" 50
-  row "ORVASK_U working set, VmRSS (MB)" "$rss_u (Windows: $ws_u)" "< 16" "$rss_u" 16
-  row "ORVASK_UM working set, VmRSS (MB)" "$rss_um (Windows: $ws_um)" "< 16" "$rss_um" 16
+  row "ORVASK_U working set, VmRSS (MB)" "$rss_u (Windows: $ws_u)" "< 16" "$rss_u" 16 "one window: $base_rss"
+  row "ORVASK_UM working set, VmRSS (MB)" "$rss_um (Windows: $ws_um)" "< 16" "$rss_um" 16 "one window: $base_rss"
 }

@@ -11,6 +11,7 @@ build=$(cd "${1:?usage: measure.sh WIN_BUILD_DIR}" && pwd) || exit 1
 
 hidden_seconds=${MEASURE_HIDDEN_SECONDS:-60}
 shown_seconds=${MEASURE_SHOWN_SECONDS:-30}
+baseline_seconds=${MEASURE_BASELINE_SECONDS:-30}
 probe="$build/measure/orvask-probe.exe"
 programs="$build/programs"
 
@@ -25,6 +26,17 @@ echo "== measuring on display $DISPLAY, Wine prefix $WINEPREFIX"
 wait_for_class gamesim.exe || exit 1
 xdotool mousemove 600 450   # the simulator's bare surface stands for the game's map
 sleep 1
+
+echo "-- baseline: orvask-baseline.exe, one window and a 100 ms timer doing nothing (the floor of any program under this Wine)"
+probe_run start-to-window "$(windows_path "$build/measure/orvask-baseline.exe")" 7 | tee "$results/base-start"
+"$wine" "$build/measure/orvask-baseline.exe" 120 >/dev/null 2>&1 &
+wait_for_class orvask-baseline.exe || exit 1
+sleep 2
+base_pid=$(linux_pid_of orvask-baseline.exe)
+[ -n "$base_pid" ] || { echo "the baseline's process was not found"; exit 1; }
+cpu_share "$base_pid" sleep "$baseline_seconds" | tee "$results/base-cpu"
+echo "vmrss-mb orvask-baseline.exe $(vmrss_mb "$base_pid")" | tee "$results/base-rss"
+kill "$base_pid" 2>/dev/null
 
 echo "-- hook callback: the probe's own hooks around GlobalMouseHook.dll's, 200 wheel turns (twice: with and without the library)"
 probe_run hook-time "$(windows_path "$programs/GlobalMouseHook.dll")" 200 | tee "$results/hook"
