@@ -30,6 +30,7 @@ public:
     // The target the game would report if it pointed at that genma now.
     TargetInfo TargetAtGenma(int nGenma) const;
     RECT WindowRect() const;
+    HWND Window() const { return m_Sim.Window(); }
 
 private:
     CSimProcess m_Sim;

@@ -1,7 +1,9 @@
 // The overlay next to the running game: shown by a double click, following
 // the pointed unit, pinning sides with the wheel, releasing them when the
 // in-game minute moves on. The figures are checked against the calculator.
+#include "DesktopBackdrop.h"
 #include "LivePairTest.h"
+#include "OverlayReadback.h"
 #include "RemoteRead.h"
 #include "WaitFor.h"
 #include "XdoTool.h"
@@ -13,6 +15,14 @@ class OverlayWithGame : public LivePairTest {};
 constexpr int FavouredGenma = 1;  // the example points at it
 constexpr int OtherGenma = 5;
 constexpr int ThirdGenma = 27;
+
+COLORREF ScreenPixel(POINT pt)
+{
+    const HDC hScreen = GetDC(nullptr);
+    const COLORREF cr = GetPixel(hScreen, pt.x, pt.y);
+    ReleaseDC(nullptr, hScreen);
+    return cr;
+}
 
 }  // namespace
 
@@ -37,6 +47,39 @@ TEST_F(OverlayWithGame, DoubleClickShowsItBesideTheCursorWithThePointedGenma)
 
     DoubleClickAt(ptMoved);
     EXPECT_TRUE(WaitFor([] { return !IsRegionShown(Pair().OverlayWindow()); })) << "a second double click hides it";
+}
+
+TEST_F(OverlayWithGame, StaysInFrontOnTheScreenWhenTheGameComesToTheFront)
+{
+    // Wine raises a window brought to the front above every other on the
+    // screen, while the window order still has the overlay on top: only the
+    // screen's own pixels show which one the player sees.
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(FavouredGenma));  // the label in the side's colour
+    const RECT rcGame = Game().WindowRect();
+    const POINT ptOverGame = {(rcGame.left + rcGame.right) / 2, rcGame.top + 40};
+    const auto OverlayAtCursor = [](POINT pt) {
+        MoveMouse(pt);
+        return WaitFor([&] { return ScreenRectOf(Pair().OverlayWindow()).top == pt.y + 40; });
+    };
+    ASSERT_TRUE(OverlayAtCursor(ptOverGame));
+    // A point on the attack label's own background, and the game's pixel there
+    // once the overlay has followed the cursor away.
+    const RECT rcLabel = ScreenRectOf(Pair().OverlayItem(IdAttackLabel));
+    const POINT ptProbe = {rcLabel.left + 3, rcLabel.top + 3};
+    ASSERT_TRUE(OverlayAtCursor(BareDesktop));
+    const COLORREF crGame = ScreenPixel(ptProbe);
+    ASSERT_TRUE(OverlayAtCursor(ptOverGame));
+
+    // A click on the game brings it to the front, as a player's would; a
+    // single click, so the double-click time of the last press must be over.
+    CDesktopBackdrop::Activate();
+    const DWORD dwSince = GetTickCount();
+    ASSERT_TRUE(WaitFor([&] { return GetTickCount() - dwSince > GetDoubleClickTime(); }));
+    ClickAt({rcGame.right - 10, rcGame.bottom - 10});
+    ASSERT_TRUE(OverlayAtCursor(ptOverGame));
+    ASSERT_TRUE(WaitFor([] { return GetForegroundWindow() == Game().Window(); }));
+    EXPECT_TRUE(WaitFor([&] { return ScreenPixel(ptProbe) != crGame; })) << "the game covers the overlay on the screen";
+    MoveMouse(BareDesktop);
 }
 
 TEST_F(OverlayWithGame, FollowsTheUnitTheGamePointsAt)

@@ -195,6 +195,25 @@ bool CORVASK_UDlg::IsTabDown()
     return ::GetAsyncKeyState(VK_TAB) < 0;
 }
 
+void CORVASK_UDlg::SetShown(bool bShown)
+{
+    SetRegionVisible(bShown);
+    if (bShown)
+        RaiseToTop();
+}
+
+void CORVASK_UDlg::RaiseToTop()
+{
+    // Under Wine without a window manager, a window brought to the front
+    // can end up above the overlay on the screen while the overlay still
+    // heads the topmost windows; asking for the place it already has changes
+    // nothing there, so the overlay leaves the topmost windows and joins them
+    // again, at their top.
+    m_hLastForeground = ::GetForegroundWindow();
+    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void CORVASK_UDlg::PlaceNearCursor()
 {
     RECT rc{};
@@ -202,8 +221,11 @@ void CORVASK_UDlg::PlaceNearCursor()
     const bool bMoved =
         MoveNearCursor(CursorPos(), -((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
     // Topmost again, without taking the keyboard from the game; nothing to
-    // do while it rests at the top of the stack.
-    if (bMoved || ::GetWindow(m_hWnd, GW_HWNDPREV))
+    // do while it rests at the top of the stack and no other window came to
+    // the front.
+    if (::GetForegroundWindow() != m_hLastForeground)
+        RaiseToTop();
+    else if (bMoved || ::GetWindow(m_hWnd, GW_HWNDPREV))
         ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

@@ -29,7 +29,7 @@ public:
     std::uint32_t DoubleClickTime() override;
     bool IsTabDown() override;
     bool IsShown() override { return m_bVisible; }
-    void SetShown(bool bShown) override { SetRegionVisible(bShown); }
+    void SetShown(bool bShown) override;
     void PlaceNearCursor() override;
     int PanelCursorInside() override;
     int PanelGenmaIndex() override;
@@ -77,6 +77,8 @@ private:
     void FlushDisplay();
     // The cursor position of the message being handled.
     POINT CursorPos();
+    // To the top of the topmost windows by a real change of order.
+    void RaiseToTop();
 
     CLabelBox m_AttackLabel;
     CLabelBox m_GuardLabel;
@@ -93,4 +95,5 @@ private:
     CRefreshCycle m_Cycle;
     CResultDisplay m_Display;
     bool m_bMapDialogOpen = false;
+    HWND m_hLastForeground = nullptr;  // the foreground window when last raised
 };
