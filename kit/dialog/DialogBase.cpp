@@ -105,6 +105,17 @@ bool CDialogBase::MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, 
     return true;
 }
 
+void CDialogBase::RaiseToTopmostTop()
+{
+    // Under Wine without a window manager, a window brought to the front can
+    // end up above a topmost one on the screen while the window order still
+    // has the topmost one first; asking for the place it already has changes
+    // nothing there. Leaving the topmost windows and joining them again is a
+    // real change of order, which raises the window on the screen too.
+    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
 {
     PixelRect dialog = WindowPixelRect(m_hWnd);

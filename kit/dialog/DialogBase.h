@@ -46,6 +46,9 @@ public:
     // The same for a cursor position the caller has already read.
     bool MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
                         bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
+    // Puts the dialog at the top of the topmost windows, without activating
+    // it, on the screen as well as in the window order (see the definition).
+    void RaiseToTopmostTop();
     // Stretches the dialog to end at rightControl's right and bottomControl's bottom edge.
     void FitToControls(HWND hRightControl, HWND hBottomControl);
 

@@ -204,14 +204,8 @@ void CORVASK_UDlg::SetShown(bool bShown)
 
 void CORVASK_UDlg::RaiseToTop()
 {
-    // Under Wine without a window manager, a window brought to the front
-    // can end up above the overlay on the screen while the overlay still
-    // heads the topmost windows; asking for the place it already has changes
-    // nothing there, so the overlay leaves the topmost windows and joins them
-    // again, at their top.
     m_hLastForeground = ::GetForegroundWindow();
-    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RaiseToTopmostTop();
 }
 
 void CORVASK_UDlg::PlaceNearCursor()

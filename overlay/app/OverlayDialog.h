@@ -77,7 +77,8 @@ private:
     void FlushDisplay();
     // The cursor position of the message being handled.
     POINT CursorPos();
-    // To the top of the topmost windows by a real change of order.
+    // To the top of the topmost windows, noting the foreground window: another
+    // window brought to the front may cover the overlay on the screen.
     void RaiseToTop();
 
     CLabelBox m_AttackLabel;

@@ -160,7 +160,7 @@ LRESULT CORVASK_UMDlg::OnChangeVisible(WPARAM, LPARAM)
     SetRegionVisible(!m_bVisible);
     // Shown over the game, even when the game's window was raised since.
     if (m_bVisible)
-        ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RaiseToTopmostTop();
     return 1;
 }
 
