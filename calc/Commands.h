@@ -20,3 +20,7 @@ int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, st
 
 // show [options] [--json]: one full redisplay of the overlay into text views.
 int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// names [--json]: genma and genma-user names by index, and each genma-user's
+// selectable techniques by choice.
+int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -21,6 +21,7 @@ const CommandEntry CommandTable[] = {
     {"decode", RunDecodeCommand,
      "decode IMAGE|--live [--json] decode a memory image, or the running game (Windows build), like one refresh"},
     {"show", RunShowCommand, "show [OPTIONS] [--json]      one overlay redisplay; show --help lists OPTIONS"},
+    {"names", RunNamesCommand, "names [--json]               unit names by index, genma-user techniques by choice"},
 };
 
 void PrintUsage(std::ostream& os)

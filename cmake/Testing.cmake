@@ -7,6 +7,12 @@ function(orvask_add_gtest name)
     return()
   endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  # The WebAssembly build has no GoogleTest either; the test programs stay
+  # declared, so their folders' settings apply, but are never built there.
+  if(EMSCRIPTEN)
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${T_SOURCES})
+    return()
+  endif()
   add_executable(${name} ${T_SOURCES})
   if(WIN32)
     target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest_main)

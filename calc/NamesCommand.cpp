@@ -1,0 +1,77 @@
+// names [--json]: the unit names a side's INDEX picks and each genma-user's
+// selectable techniques in the order a side's choice counts them.
+#include "Commands.h"
+
+#include "ActionList.h"
+#include "GameTables.h"
+#include "Utf8.h"
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string JsonString(const std::wstring& strText)
+{
+    std::string strOut = "\"";
+    for (char c : ToUtf8(strText)) {
+        if (c == '"' || c == '\\')
+            strOut += '\\';
+        strOut += c;
+    }
+    return strOut + "\"";
+}
+
+std::vector<std::wstring> TechniqueNames(std::int32_t nUser)
+{
+    SideState side;
+    side.kind = UnitKindRedUser;
+    side.index = nUser;
+    std::int32_t nCount = 0;
+    CountSelectableTechniques(side, nCount);
+    std::vector<std::wstring> names;
+    for (side.techniqueChoice = 0; side.techniqueChoice < nCount; ++side.techniqueChoice) {
+        std::wstring strName;
+        SelectableTechniqueName(side, strName);
+        names.push_back(strName);
+    }
+    return names;
+}
+
+}  // namespace
+
+int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const bool bJson = args.size() == 1 && args[0] == "--json";
+    if (!args.empty() && !bJson) {
+        err << "orvask-calc names: unexpected '" << args[0] << "'\nusage: orvask-calc names [--json]\n";
+        return ExitBadInput;
+    }
+    if (bJson) {
+        out << "{\"genma\": [";
+        for (int i = 0; i < GenmaCount; ++i)
+            out << (i ? ", " : "") << JsonString(GenmaName(i));
+        out << "], \"users\": [";
+        for (int i = 0; i < GenmaUserCount; ++i) {
+            out << (i ? ", " : "") << "{\"name\": " << JsonString(GenmaUserName(i)) << ", \"techniques\": [";
+            const std::vector<std::wstring> techniques = TechniqueNames(i);
+            for (std::size_t t = 0; t < techniques.size(); ++t)
+                out << (t ? ", " : "") << JsonString(techniques[t]);
+            out << "]}";
+        }
+        out << "]}\n";
+        return ExitOk;
+    }
+    for (int i = 0; i < GenmaCount; ++i)
+        out << "genma:" << i << "  " << ToUtf8(GenmaName(i)) << "\n";
+    for (int i = 0; i < GenmaUserCount; ++i) {
+        out << "red:" << i << " blue:" << i << "  " << ToUtf8(GenmaUserName(i));
+        const std::vector<std::wstring> techniques = TechniqueNames(i);
+        for (std::size_t t = 0; t < techniques.size(); ++t)
+            out << (t ? ", " : "  choice ") << t << "=" << ToUtf8(techniques[t]);
+        out << "\n";
+    }
+    return ExitOk;
+}
