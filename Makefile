@@ -5,10 +5,12 @@ NATIVE  := build/native
 RELEASE := build/release
 FUZZB   := build/fuzz
 WIN     := build/win
+WEBB    := build/web-wasm
+WEB     := build/web
 VERSION := $(shell cat VERSION)
 DISTZIP := build/dist/orvask-$(VERSION).zip
 
-.PHONY: all deps native release fuzz win test demo bench measure dist clean
+.PHONY: all deps native release fuzz win web test demo bench measure measure-web dist clean
 
 all: native release win
 
@@ -34,6 +36,14 @@ fuzz: deps
 win: deps
 	@cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(WIN) -j$(JOBS)
+
+# The fight planner page: the core as WebAssembly (emscripten; its optimizer
+# needs Debian's Node modules) beside the page's own files, in $(WEB).
+web: deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEBB) -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEBB) -j$(JOBS) --target orvask-planner
+	@rm -rf $(WEB) && mkdir -p $(WEB)
+	@cp web/page/index.html web/page/planner.css web/page/planner.js $(WEBB)/web/orvask-core.js $(WEB)/
 
 test: native release fuzz win
 	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN)

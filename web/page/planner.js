@@ -1,0 +1,319 @@
+// The planner page: settings in the address and in the form, figures from the
+// core. Every figure, name, range check and message comes from the core's one
+// function; this script only moves text between the address, the form and
+// the tables. Text from the address is only ever set as text.
+"use strict";
+
+(function () {
+  const SIDE_KEYS = ["light", "ability", "speed", "row", "choice", "pinned"];
+  const SETTINGS = ["attack", "guard", "red-rank", "blue-rank", "brightness",
+                    "attack-rank", "guard-rank", "attack-modifier", "guard-modifier"];
+  const DEFAULTS = { "red-rank": "1", "blue-rank": "1", "brightness": "0", "attack-rank": "0",
+                     "guard-rank": "0", "attack-modifier": "0", "guard-modifier": "0" };
+
+  let calc = null;     // words of one command line -> parsed JSON
+  let names = null;    // the core's names: genma, users with their techniques
+  const form = document.getElementById("settings");
+
+  function el(tag, props, children) {
+    const node = document.createElement(tag);
+    Object.assign(node, props || {});
+    for (const child of children || []) node.append(child);
+    return node;
+  }
+
+  function option(value, text) {
+    return el("option", { value: String(value), textContent: text });
+  }
+
+  function fillSelect(select, entries) {
+    const keep = select.value;
+    select.replaceChildren(...entries.map(([value, text]) => option(value, text)));
+    if (entries.some(([value]) => String(value) === keep)) select.value = keep;
+  }
+
+  // A value the form does not list (a link may carry any number the
+  // calculator takes) is added so that it shows and survives a round trip.
+  function selectValue(select, value) {
+    if (![...select.options].some((o) => o.value === value)) select.append(option(value, value));
+    select.value = value;
+  }
+
+  function range(from, to) {
+    const list = [];
+    for (let n = from; n <= to; n++) list.push(n);
+    return list;
+  }
+
+  // ---- the side editors ------------------------------------------------------
+
+  function buildSide(fieldset) {
+    const side = fieldset.dataset.side;
+    const sel = (name, label, entries) => {
+      const select = el("select", { name: side + "." + name });
+      fillSelect(select, entries);
+      return el("label", { className: "side-" + name }, [label + " ", select]);
+    };
+    const revision = (step) => [[step, "+" + step], [0, "0"], [-step, String(-step)]];
+    fieldset.append(
+      sel("kind", "種類", [["none", "なし"], ["genma", "幻魔"], ["red", "紅幻魔使い"], ["blue", "蒼幻魔使い"]]),
+      sel("index", "名前", []),
+      sel("rank", "段", range(1, 5).map((n) => [n, String(n)])),
+      sel("choice", "攻撃術", []),
+      sel("light", "明暗補正", revision(2)),
+      sel("ability", "能力補正", revision(4)),
+      sel("speed", "速度補正", revision(4)),
+      sel("row", "地形軽減", range(0, 4).map((n) => [n, String(n)])),
+      el("label", { className: "side-pinned" },
+         [el("input", { type: "checkbox", name: side + ".pinned" }), " 固定"]),
+      el("span", { className: "error", id: side + "-error" }));
+  }
+
+  function control(side, name) { return form.elements[side + "." + name]; }
+
+  function showSideControls(side) {
+    const kind = control(side, "kind").value;
+    const fieldset = document.getElementById(side + "-side");
+    for (const label of fieldset.querySelectorAll("label")) {
+      const part = label.className.replace("side-", "");
+      // A genma-user's rank is its team's map rank; a genma has no techniques
+      // to choose from.
+      label.hidden = kind === "none" ? part !== "kind"
+        : part === "rank" ? kind !== "genma"
+        : part === "choice" ? kind === "genma" : false;
+    }
+    const index = control(side, "index");
+    if (kind === "genma") fillSelect(index, names.genma.map((n, i) => [i, i + " " + n]));
+    else if (kind !== "none") fillSelect(index, names.users.map((u, i) => [i, i + " " + u.name]));
+    if (index.selectedIndex < 0) index.selectedIndex = 0;
+    const choice = control(side, "choice");
+    const user = kind === "red" || kind === "blue" ? names.users[Number(index.value)] : null;
+    fillSelect(choice, user ? user.techniques.map((t, i) => [i, t]) : [[0, "-"]]);
+    if (choice.selectedIndex < 0) choice.selectedIndex = 0;
+  }
+
+  // The form's side as the calculator writes it: kind, index, rank for a
+  // genma, then the keys that are not 0.
+  function sideText(side) {
+    const kind = control(side, "kind").value;
+    if (kind === "none") return "";
+    let text = kind + ":" + control(side, "index").value;
+    if (kind === "genma") text += ":" + control(side, "rank").value;
+    for (const key of SIDE_KEYS) {
+      const value = key === "pinned" ? (control(side, key).checked ? "1" : "0") : control(side, key).value;
+      if (value !== "0" && !control(side, key).closest("label").hidden) text += ":" + key + "=" + value;
+    }
+    return text;
+  }
+
+  // A side the core has accepted into the form. The core checked it, so the
+  // parts are known to be well formed.
+  function setSide(side, text) {
+    const parts = text ? text.split(":") : ["none"];
+    control(side, "kind").value = parts[0];
+    for (const key of SIDE_KEYS) {
+      if (key === "pinned") control(side, key).checked = false;
+      else control(side, key).value = "0";
+    }
+    control(side, "rank").value = "1";
+    showSideControls(side);
+    if (parts[0] === "none") return;
+    selectValue(control(side, "index"), canonicalNumber(parts[1]));
+    let next = 2;
+    if (parts[0] === "genma") selectValue(control(side, "rank"), canonicalNumber(parts[next++]));
+    showSideControls(side);
+    for (; next < parts.length; next++) {
+      const [key, value] = parts[next].split("=");
+      if (key === "pinned") control(side, key).checked = value === "1";
+      else selectValue(control(side, key), canonicalNumber(value));
+    }
+  }
+
+  // ---- settings, the address and the core ------------------------------------
+
+  function formSettings() {
+    const settings = { attack: sideText("attack"), guard: sideText("guard") };
+    for (const name of SETTINGS.slice(2)) settings[name] = form.elements[name].value;
+    return settings;
+  }
+
+  function showWords(settings) {
+    const words = ["show"];
+    for (const name of SETTINGS) {
+      const value = settings[name];
+      if (value && value !== DEFAULTS[name]) words.push("--" + name, value);
+    }
+    words.push("--json");
+    return words;
+  }
+
+  // Only settings that differ from the defaults, in a fixed order; the values
+  // the form writes need no escaping.
+  function queryOf(settings) {
+    const parts = [];
+    for (const name of SETTINGS) {
+      const value = settings[name];
+      if (value && value !== DEFAULTS[name]) parts.push(name + "=" + value);
+    }
+    return parts.length ? "?" + parts.join("&") : "";
+  }
+
+  function setError(id, text) {
+    const node = document.getElementById(id);
+    node.textContent = text;
+    node.hidden = text === "";
+  }
+
+  // Each setting of the link alone through the core: a bad one is named
+  // beside its own control and left at its default, the rest still apply.
+  function readLink(search) {
+    const accepted = {};
+    const unknown = [];
+    for (const [name, value] of queryPairs(search)) {
+      if (!SETTINGS.includes(name)) { unknown.push(name); continue; }
+      // One word per line reaches the core; a line break would make two.
+      const result = value === null ? { error: "--" + name + ": 読めない文字の並びです" }
+        : /[\u0000-\u001f]/.test(value) ? { error: "--" + name + ": 制御文字を含む値は使えません" }
+        : calc(["show", "--" + name, value, "--json"]);
+      const errorId = name + "-error";
+      if (result.error) {
+        setError(errorId, "リンクの " + name + " が不正です: " + result.error);
+        delete accepted[name];
+      } else {
+        setError(errorId, "");
+        accepted[name] = value;
+      }
+    }
+    setError("link-error", unknown.length ? "リンクに知らない設定があります: " + unknown.join(", ") : "");
+    return accepted;
+  }
+
+  // name=value pairs as written: "+" stays a plus sign (the calculator's
+  // numbers may carry one); a value that does not decode is null.
+  function queryPairs(search) {
+    const pairs = [];
+    for (const part of search.replace(/^\?/, "").split("&")) {
+      if (part === "") continue;
+      const equals = part.indexOf("=");
+      const decode = (text) => { try { return decodeURIComponent(text); } catch (e) { return null; } };
+      const name = decode(equals < 0 ? part : part.slice(0, equals));
+      pairs.push([name === null ? part : name, equals < 0 ? "" : decode(part.slice(equals + 1))]);
+    }
+    return pairs;
+  }
+
+  // A whole number as the form lists it ("+2" and "02" are 2); a number too
+  // long for that stays as written.
+  function canonicalNumber(text) {
+    const n = Number(text);
+    return /^[+-]?\d+$/.test(text) && Number.isSafeInteger(n) ? String(n) : text;
+  }
+
+  function applyToForm(settings) {
+    setSide("attack", settings.attack || "");
+    setSide("guard", settings.guard || "");
+    for (const name of SETTINGS.slice(2)) {
+      const value = name in settings ? canonicalNumber(settings[name]) : DEFAULTS[name];
+      selectValue(form.elements[name], value);
+    }
+  }
+
+  // ---- drawing ---------------------------------------------------------------
+
+  function cssColor(colorref) {
+    const r = colorref & 0xff, g = (colorref >> 8) & 0xff, b = (colorref >> 16) & 0xff;
+    return "rgb(" + r + ", " + g + ", " + b + ")";
+  }
+
+  function drawLabel(id, label) {
+    const node = document.getElementById(id);
+    node.textContent = label.text;
+    node.style.color = cssColor(label.text_color);
+    node.style.backgroundColor = cssColor(label.back_color);
+  }
+
+  function drawTable(id, texts, backs) {
+    const body = document.querySelector("#" + id + " tbody");
+    while (body.rows.length > texts.length) body.deleteRow(-1);
+    texts.forEach((row, r) => {
+      const tr = body.rows[r] || body.insertRow();
+      row.forEach((text, c) => {
+        const td = tr.cells[c] || tr.insertCell();
+        td.textContent = text;
+        if (backs) td.style.backgroundColor = cssColor(backs[r][c]);
+      });
+    });
+  }
+
+  function draw(result) {
+    drawLabel("attack-label", result.attack_label);
+    drawLabel("guard-label", result.guard_label);
+    drawTable("actions", result.actions, null);
+    drawTable("upper", result.upper, result.upper_back);
+    drawTable("lower", result.lower, result.lower_back);
+  }
+
+  function recalculate() {
+    const settings = formSettings();
+    const result = calc(showWords(settings));
+    if (result.error) {
+      setError("page-error", "計算できません: " + result.error);
+      return;
+    }
+    setError("page-error", "");
+    draw(result);
+    const query = queryOf(settings);
+    const link = document.getElementById("share-link");
+    link.href = query || location.pathname;
+    link.textContent = location.href.split("?")[0] + query;
+    if (location.search !== query) history.replaceState(null, "", query || location.pathname);
+  }
+
+  function onChange(event) {
+    const [name, part] = event.target.name.split(".");
+    if (part === "kind" || part === "index") showSideControls(name);
+    // A change by hand replaces what the link said about that setting.
+    if (document.getElementById(name + "-error")) setError(name + "-error", "");
+    recalculate();
+  }
+
+  function swapSides() {
+    const attack = sideText("attack"), guard = sideText("guard");
+    setSide("attack", guard);
+    setSide("guard", attack);
+    recalculate();
+  }
+
+  function start(core) {
+    const run = core.cwrap("orvask_calc", "string", ["string"]);
+    calc = (words) => JSON.parse(run(words.join("\n")));
+    names = calc(["names", "--json"]);
+    for (const fieldset of document.querySelectorAll("fieldset.side")) buildSide(fieldset);
+    for (const select of document.querySelectorAll("select.rank-override"))
+      fillSelect(select, [[0, "連動"], ...range(1, 5).map((n) => [n, String(n)])]);
+    for (const select of document.querySelectorAll("select.modifier"))
+      fillSelect(select, [[0, "連動"], [1, "強化"], [2, "通常"], [3, "弱化"]]);
+    for (const select of document.querySelectorAll("select.user-rank"))
+      fillSelect(select, range(1, 50).map((n) => [n, String(n)]));
+    // The reduction rows are named as the damage tables name them.
+    const rowTitles = calc(showWords({})).upper.map((row) => row[0].trim());
+    for (const side of ["attack", "guard"])
+      fillSelect(control(side, "row"), rowTitles.map((title, r) => [r, title]));
+    applyToForm(readLink(location.search));
+    form.addEventListener("change", onChange);
+    document.getElementById("swap").addEventListener("click", swapSides);
+    recalculate();
+    window.plannerReady = performance.now();
+  }
+
+  function fail(error) {
+    setError("page-error", "計算部を読み込めませんでした: " + (error && error.message ? error.message : String(error)));
+    window.plannerFailed = true;
+  }
+
+  try {
+    createOrvaskCore().then(start).catch(fail);
+  } catch (error) {
+    fail(error);
+  }
+})();
