@@ -45,8 +45,8 @@ web: deps
 	@rm -rf $(WEB) && mkdir -p $(WEB)
 	@cp web/page/index.html web/page/planner.css web/page/planner.js $(WEBB)/web/orvask-core.js $(WEB)/
 
-test: native release fuzz win
-	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN)
+test: native release fuzz win web
+	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN) $(WEB)
 
 demo: release win
 	@scripts/demo.sh $(RELEASE) $(WIN)

@@ -5,9 +5,12 @@ set -e
 PKGS="cmake make g++ python3 googletest libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-wine wine64 xvfb xdotool imagemagick fonts-ipafont-gothic fonts-ipafont-mincho"
+wine wine64 xvfb xdotool imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
+emscripten nodejs chromium"
 
 missing=""
+# npm comes with some builds of nodejs and is a package of its own in Debian's.
+command -v npm >/dev/null 2>&1 || missing=" npm"
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done

@@ -1,7 +1,7 @@
 #!/bin/bash
-# Runs every suite (native, fuzz, Wine, the Linux launcher), then prints one summary line per
+# Runs every suite (native, fuzz, Wine, the Linux launcher, the planner page), then prints one summary line per
 # suite and a total. Exits non-zero when any suite failed.
-NATIVE=$1 FUZZB=$2 WIN=$3
+NATIVE=$1 FUZZB=$2 WIN=$3 WEB=$4
 here=$(cd "$(dirname "$0")" && pwd)
 status=0
 summary=()
@@ -22,6 +22,7 @@ if [ -x "$here/run-wine-tests.sh" ]; then
   run_suite wine "$here/run-wine-tests.sh" "$WIN"
 fi
 run_suite launcher "$here/test-launcher.sh" "$WIN"
+run_suite web "$here/run-web-tests.sh" "$WEB" "$NATIVE/calc/orvask-calc"
 
 echo
 echo "==== summary ===="
