@@ -51,9 +51,10 @@ test: native release fuzz win web
 demo: release win
 	@scripts/demo.sh $(RELEASE) $(WIN)
 
-# The players' zip: the Windows programs, the read-me and the Linux launcher, checked after packing.
-dist: win
-	@python3 scripts/pack-dist.py $(WIN) VERSION dist/README.txt dist/orvask-wine.sh $(DISTZIP)
+# The players' zip: the Windows programs, the read-me, the Linux launcher and the planner page,
+# checked after packing.
+dist: win web
+	@python3 scripts/pack-dist.py $(WIN) VERSION dist/README.txt dist/orvask-wine.sh $(WEB) $(DISTZIP)
 	@python3 scripts/check-dist.py $(DISTZIP) VERSION
 
 bench: release

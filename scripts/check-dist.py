@@ -4,7 +4,7 @@ the players' files in one folder; every program must be a 64-bit PE (PE32+)
 that imports only the system's own DLLs (the overlay also imports our hook
 library, which ships beside it) and carries the release version in its
 version resource. The Linux launcher script must be stored executable, with
-LF line ends. Prints each finding and exits 1 when any check failed."""
+LF line ends. The planner page must load nothing but its own files. Prints each finding and exits 1 when any check failed."""
 import re
 import subprocess
 import sys
@@ -14,7 +14,8 @@ from pathlib import Path
 
 OBJDUMP = "x86_64-w64-mingw32-objdump"
 LAUNCHER = "orvask-wine.sh"
-EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt", LAUNCHER}
+PLANNER = {"planner/index.html", "planner/planner.css", "planner/planner.js", "planner/orvask-core.js"}
+EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt", LAUNCHER} | PLANNER
 # DLLs every Windows installation has; lower case.
 SYSTEM_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll",
@@ -59,6 +60,18 @@ def check_launcher(info, data):
     return problems
 
 
+def check_planner_page(html):
+    # Every script, style sheet or other resource the page names is one of
+    # its own files beside it, so it works from disk and asks no other host.
+    problems = []
+    for ref in re.findall(r'(?:src|href)="([^"]*)"', html):
+        if ref.startswith("#"):
+            continue
+        if "planner/" + ref not in PLANNER:
+            problems.append(f"refers to {ref}, not one of its own files")
+    return problems
+
+
 def main(argv):
     if len(argv) != 3:
         sys.exit("usage: check-dist.py ZIP VERSION_FILE")
@@ -80,6 +93,11 @@ def main(argv):
         for name in (n for n in names if n.endswith("/" + LAUNCHER)):
             problems = check_launcher(zf.getinfo(name), zf.read(name))
             print(("FAIL " if problems else "ok   ") + name + "".join("\n     " + p for p in problems))
+            failed |= bool(problems)
+        index = f"{folder}planner/index.html"
+        if index in names:
+            problems = check_planner_page(zf.read(index).decode("utf-8"))
+            print(("FAIL " if problems else "ok   ") + index + "".join("\n     " + p for p in problems))
             failed |= bool(problems)
     return 1 if failed else 0
 

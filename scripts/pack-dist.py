@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""pack-dist.py WIN_BUILD_DIR VERSION_FILE README LAUNCHER OUT_ZIP: packs the
-players' programs, the read-me and the Linux launcher script into one zip whose
-entries sit in a folder orvask-VERSION/, so unpacking gives a folder of their
-own."""
+"""pack-dist.py WIN_BUILD_DIR VERSION_FILE README LAUNCHER WEB_DIR OUT_ZIP: packs
+the players' programs, the read-me, the Linux launcher script and the planner
+page (WEB_DIR, as make web builds it, into planner/) into one zip whose entries
+sit in a folder orvask-VERSION/, so unpacking gives a folder of their own."""
 import stat
 import sys
 import zipfile
@@ -15,6 +15,8 @@ PROGRAMS = [
     "programs/GlobalMouseHook.dll",
     "calc/orvask-calc.exe",
 ]
+# The planner page: it runs from these files alone, opened from disk.
+PLANNER = ["index.html", "planner.css", "planner.js", "orvask-core.js"]
 
 
 def readme_for_windows(text, version):
@@ -33,13 +35,14 @@ def launcher_entry(folder, launcher):
 
 
 def main(argv):
-    if len(argv) != 6:
-        sys.exit("usage: pack-dist.py WIN_BUILD_DIR VERSION_FILE README LAUNCHER OUT_ZIP")
-    build, version_file, readme, launcher, out = (Path(a) for a in argv[1:6])
+    if len(argv) != 7:
+        sys.exit("usage: pack-dist.py WIN_BUILD_DIR VERSION_FILE README LAUNCHER WEB_DIR OUT_ZIP")
+    build, version_file, readme, launcher, web, out = (Path(a) for a in argv[1:7])
     version = version_file.read_text(encoding="utf-8").strip()
-    missing = [p for p in PROGRAMS if not (build / p).is_file()]
+    missing = [build / p for p in PROGRAMS if not (build / p).is_file()]
+    missing += [web / p for p in PLANNER if not (web / p).is_file()]
     if missing:
-        sys.exit("pack-dist.py: not built: " + ", ".join(str(build / p) for p in missing))
+        sys.exit("pack-dist.py: not built: " + ", ".join(str(p) for p in missing))
 
     folder = f"orvask-{version}"
     out.parent.mkdir(parents=True, exist_ok=True)
@@ -48,6 +51,8 @@ def main(argv):
             zf.write(build / p, f"{folder}/{Path(p).name}")
         zf.writestr(f"{folder}/README.txt", readme_for_windows(readme.read_text(encoding="utf-8"), version))
         zf.writestr(launcher_entry(folder, launcher), launcher.read_bytes())
+        for p in PLANNER:
+            zf.write(web / p, f"{folder}/planner/{p}")
     print(f"wrote {out}")
 
 
