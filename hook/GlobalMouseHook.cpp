@@ -1,30 +1,47 @@
 // A low-level mouse hook: it runs in the installing process, so nothing is
-// injected into other processes and the game's bitness does not matter. The
-// system drops a low-level hook whose callback is slow, so the callback only
-// posts (never sends), allocates nothing and always passes the event on.
+// injected into other processes and the game's bitness does not matter.
+//
+// The system calls a low-level hook on the thread that set it and holds every
+// mouse event of the desktop until the callback returns; past its time-out it
+// skips the hook, and after repeated time-outs it removes it without a word.
+// So the hook lives on a thread of its own that does nothing but take
+// messages: however long the overlay's window thread is busy, the desktop's
+// mouse never waits for it. The callback only posts (never sends), allocates
+// nothing and always passes the event on. A posted message carries the time
+// it was posted, which is the event's own time, so the receiver can time
+// presses by GetMessageTime() however late it handles them.
+//
+// Built with GLOBALMOUSEHOOK_ON_CALLING_THREAD the hook is set on the
+// caller's thread instead; that variant exists only to show what the own
+// thread is for.
 #define GLOBALMOUSEHOOK_BUILD
 #include "GlobalMouseHook.h"
 
 #include "MessageNames.h"
 
+#include <wtsapi32.h>
+
+#include <atomic>
+
 namespace {
-HHOOK g_hHook;
-HWND g_hTarget;
+std::atomic<HWND> g_hTarget;
 UINT g_uHookMessage;
+HHOOK g_hHook;  // owned by the thread that set it
 
 LRESULT CALLBACK LowLevelMouseProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (nCode == HC_ACTION && g_hTarget) {
+    const HWND hTarget = g_hTarget.load(std::memory_order_relaxed);
+    if (nCode == HC_ACTION && hTarget) {
         const auto* pInfo = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
         switch (wParam) {
         case HookLeftButtonDown:
         case HookRightButtonDown:
         case HookRightButtonUp:
-            PostMessageW(g_hTarget, g_uHookMessage, wParam, 0);
+            PostMessageW(hTarget, g_uHookMessage, wParam, 0);
             break;
         case HookMouseWheel:
             // The delta is the signed high word: positive away from the user.
-            PostMessageW(g_hTarget, g_uHookMessage, wParam, static_cast<short>(HIWORD(pInfo->mouseData)));
+            PostMessageW(hTarget, g_uHookMessage, wParam, static_cast<short>(HIWORD(pInfo->mouseData)));
             break;
         default:
             break;
@@ -40,6 +57,122 @@ HMODULE ThisModule()
                        reinterpret_cast<LPCWSTR>(&LowLevelMouseProc), &hModule);
     return hModule;
 }
+
+bool SetHook()
+{
+    g_hHook = SetWindowsHookExW(WH_MOUSE_LL, LowLevelMouseProc, ThisModule(), 0);
+    return g_hHook != nullptr;
+}
+
+void RemoveHook()
+{
+    if (g_hHook)
+        UnhookWindowsHookEx(g_hHook);
+    g_hHook = nullptr;
+}
+
+#ifndef GLOBALMOUSEHOOK_ON_CALLING_THREAD
+HANDLE g_hThread;
+DWORD g_dwThreadId;
+
+constexpr wchar_t kEventWindowClass[] = L"GlobalMouseHookEvents";
+
+// The system may drop the hook while the session is locked or the machine
+// sleeps; it is set again when the session is unlocked and on resume.
+bool IsBackFromLockOrSleep(UINT message, WPARAM wParam)
+{
+    if (message == WM_WTSSESSION_CHANGE)
+        return wParam == WTS_SESSION_UNLOCK;
+    if (message == WM_POWERBROADCAST)
+        return wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND;
+    return false;
+}
+
+LRESULT CALLBACK EventWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (IsBackFromLockOrSleep(message, wParam)) {
+        RemoveHook();
+        SetHook();
+        return message == WM_POWERBROADCAST ? TRUE : 0;
+    }
+    return DefWindowProcW(hWnd, message, wParam, lParam);
+}
+
+// A hidden top-level window of the hook's thread: power broadcasts reach
+// top-level windows only, and session changes need a window to go to.
+HWND CreateEventWindow()
+{
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = EventWindowProc;
+    wc.hInstance = ThisModule();
+    wc.lpszClassName = kEventWindowClass;
+    RegisterClassW(&wc);  // fails harmlessly when already registered
+    const HWND hWnd = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kEventWindowClass, L"", WS_POPUP, 0, 0, 0,
+                                      0, nullptr, nullptr, wc.hInstance, nullptr);
+    if (hWnd)
+        WTSRegisterSessionNotification(hWnd, NOTIFY_FOR_THIS_SESSION);
+    return hWnd;
+}
+
+struct ThreadStart {
+    HANDLE hReady;
+    bool bHooked;
+};
+
+DWORD WINAPI HookThread(LPVOID pParam)
+{
+    auto* pStart = static_cast<ThreadStart*>(pParam);
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue WM_QUIT is posted to
+    const HWND hEvents = CreateEventWindow();
+    pStart->bHooked = SetHook();
+    SetEvent(pStart->hReady);  // pStart is the installer's; not touched after this
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageW(&msg);
+    RemoveHook();
+    if (hEvents) {
+        WTSUnRegisterSessionNotification(hEvents);
+        DestroyWindow(hEvents);
+    }
+    return 0;
+}
+
+// Starts the hook's thread and waits until it has set the hook (or ended).
+bool StartHookThread()
+{
+    ThreadStart start{CreateEventW(nullptr, TRUE, FALSE, nullptr), false};
+    if (!start.hReady)
+        return false;
+    g_hThread = CreateThread(nullptr, 0, HookThread, &start, 0, &g_dwThreadId);
+    if (g_hThread) {
+        const HANDLE handles[] = {start.hReady, g_hThread};
+        WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+    }
+    CloseHandle(start.hReady);
+    return g_hThread && start.bHooked;
+}
+
+void StopHookThread()
+{
+    if (!g_hThread)
+        return;
+    PostThreadMessageW(g_dwThreadId, WM_QUIT, 0, 0);
+    WaitForSingleObject(g_hThread, INFINITE);
+    CloseHandle(g_hThread);
+    g_hThread = nullptr;
+    g_dwThreadId = 0;
+}
+#else
+bool StartHookThread()
+{
+    return SetHook();
+}
+
+void StopHookThread()
+{
+    RemoveHook();
+}
+#endif
 }  // namespace
 
 void InstallGlobalMouseHook(HWND hWnd)
@@ -49,15 +182,12 @@ void InstallGlobalMouseHook(HWND hWnd)
     if (!g_uHookMessage || !hWnd)
         return;
     g_hTarget = hWnd;
-    g_hHook = SetWindowsHookExW(WH_MOUSE_LL, LowLevelMouseProc, ThisModule(), 0);
-    if (!g_hHook)
-        g_hTarget = nullptr;
+    if (!StartHookThread())
+        UnInstallGlobalMouseHook();
 }
 
 void UnInstallGlobalMouseHook()
 {
-    if (g_hHook)
-        UnhookWindowsHookEx(g_hHook);
-    g_hHook = nullptr;
+    StopHookThread();
     g_hTarget = nullptr;
 }

@@ -16,10 +16,12 @@
 extern "C" {
 #endif
 
-// Starts reporting to hWnd (a later call replaces the window). The calling
-// thread must pump messages: the system runs the hook on it.
+// Starts reporting to hWnd (a later call replaces the window); the hook is
+// set when the call returns. It runs on a thread of the library's own, so the
+// caller's thread may be busy without holding up the desktop's mouse.
 GLOBALMOUSEHOOK_API void InstallGlobalMouseHook(HWND hWnd);
-// Stops reporting; harmless when nothing is installed.
+// Stops reporting: the hook is removed and its thread has ended when the
+// call returns. Harmless when nothing is installed.
 GLOBALMOUSEHOOK_API void UnInstallGlobalMouseHook(void);
 
 #ifdef __cplusplus

@@ -5,7 +5,6 @@
 #include "MessageMap.h"
 #include "OverlayIds.h"
 #include "RegisteredMessages.h"
-#include "TabKeyWatch.h"
 #include "TableError.h"
 
 #include <windowsx.h>
@@ -15,8 +14,6 @@
 namespace {
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMs = 100;
-// The TAB watch's report; only ever posted by the overlay's own hook.
-constexpr UINT WM_TAB_PRESSED = WM_APP + 1;
 
 // A panel answer that does not fit an int is no entry code.
 int AnswerOf(LRESULT result)
@@ -129,11 +126,8 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_TRAYICON && lParam == WM_LBUTTONDOWN)
         TogglePanel();
-    if (message == WM_TAB_PRESSED)
-        return RunDisplayPass([this] { m_Cycle.OnTabPressed(); });
     if (message == WM_DESTROY) {
         // Also when start-up failed and the hook was never installed.
-        DisarmTabKeyWatch();
         UnInstallGlobalMouseHook();
         ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
     }
@@ -142,7 +136,11 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CORVASK_UDlg::OnHookEvent(WPARAM wParam, LPARAM lParam)
 {
-    return RunDisplayPass([&] { m_Cycle.OnHookEvent(wParam, lParam); });
+    // The hook posts at the moment of the event, so a posted report's time
+    // is the event's; one sent by another program is timed on arrival.
+    const std::uint32_t dwEventTime =
+        ::InSendMessageEx(nullptr) == ISMEX_NOSEND ? ::GetMessageTime() : ::GetTickCount();
+    return RunDisplayPass([&] { m_Cycle.OnHookEvent(wParam, lParam, dwEventTime); });
 }
 
 LRESULT CORVASK_UDlg::OnRevisionChange(WPARAM wParam, LPARAM lParam)
@@ -251,22 +249,12 @@ void CORVASK_UDlg::RequestNextTechnique()
 
 void CORVASK_UDlg::StopTimer()
 {
-    DisarmTabKeyWatch();
     ::KillTimer(m_hWnd, kRefreshTimer);
 }
 
 void CORVASK_UDlg::StartTimer()
 {
-    DisarmTabKeyWatch();
     ::SetTimer(m_hWnd, kRefreshTimer, kRefreshMs, nullptr);
-}
-
-bool CORVASK_UDlg::SleepUntilTab()
-{
-    if (!ArmTabKeyWatch(m_hWnd, WM_TAB_PRESSED))
-        return false;
-    ::KillTimer(m_hWnd, kRefreshTimer);
-    return true;
 }
 
 bool CORVASK_UDlg::RunMapDialog(MapInfo& map, bool bFirstOpening)

@@ -37,7 +37,6 @@ public:
     void RequestNextTechnique() override;
     void StopTimer() override;
     void StartTimer() override;
-    bool SleepUntilTab() override;
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override;
     void ClearResults() override { m_Display.ClearResults(); }
     void ShowAttackSide() override { m_Display.ShowAttackSide(); }

@@ -23,7 +23,6 @@ public:
     void RequestNextTechnique() override {}
     void StopTimer() override {}
     void StartTimer() override {}
-    bool SleepUntilTab() override { return false; }
     bool RunMapDialog(MapInfo&, bool) override { return false; }
 
     void ClearResults() override { if (m_pDisplay) m_pDisplay->ClearResults(); }

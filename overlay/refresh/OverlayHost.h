@@ -27,14 +27,8 @@ public:
     // NextTechnique before the call returns.
     virtual void RequestNextTechnique() = 0;
 
-    // Both also end a watch for TAB.
     virtual void StopTimer() = 0;
     virtual void StartTimer() = 0;  // 100 ms
-
-    // Stops the timer and watches for TAB to go down instead; the host then
-    // calls the cycle's OnTabPressed once. False, with the timer left
-    // running, when the key cannot be watched.
-    virtual bool SleepUntilTab() = 0;
 
     // Runs the map dialog modally on map; true on OK (map then holds the
     // player's values). bFirstOpening is true only the first time.

@@ -4,6 +4,7 @@
 #include "GameTables.h"
 #include "SideRules.h"
 #include "SnapshotDecoder.h"
+#include "TimerSleepRule.h"
 
 #include <utility>
 
@@ -161,7 +162,6 @@ void CRefreshCycle::ToggleOverlay()
     }
     m_Host.PlaceNearCursor();
     m_Host.SetShown(true);
-    WakeUp();
 }
 
 void CRefreshCycle::FollowCursor()
@@ -172,18 +172,20 @@ void CRefreshCycle::FollowCursor()
     AutoRefresh();
 }
 
-int CRefreshCycle::OnHookEvent(std::uint64_t message, std::intptr_t lParam)
+int CRefreshCycle::OnHookEvent(std::uint64_t message, std::intptr_t lParam, std::uint32_t dwEventTime)
 {
+    // Presses are timed by when they happened, not by when the overlay got
+    // round to them: after a busy stretch two presses seconds apart are no
+    // double click, and a real one is not lost.
     switch (message) {
     case HookLeftButtonDown:
-        if (static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastLeftDown) <= m_Host.DoubleClickTime())
+        if (static_cast<std::uint32_t>(dwEventTime - m_dwLastLeftDown) <= m_Host.DoubleClickTime())
             ToggleOverlay();
-        m_dwLastLeftDown = m_Host.TickCount();
+        m_dwLastLeftDown = dwEventTime;
         break;
     case HookRightButtonDown:
-        m_dwRightDown = m_Host.TickCount();
-        m_bRightHeld = true;
-        WakeUp();  // the hold is timed by the ticks
+        m_dwRightDown = dwEventTime;
+        m_bRightHeld = true;  // the hold is timed by the ticks
         break;
     case HookRightButtonUp:
         m_bRightHeld = false;
@@ -199,6 +201,7 @@ int CRefreshCycle::OnHookEvent(std::uint64_t message, std::intptr_t lParam)
     default:
         break;
     }
+    WakeUpIfNeeded();
     return 1;
 }
 
@@ -210,33 +213,19 @@ void CRefreshCycle::OnTimerTick()
     }
     FollowCursor();
     // TAB is polled globally, so it works while the game has the focus.
-    const bool bTabDown = m_Host.IsTabDown();
-    PollTab(bTabDown);
-    if (!m_bAsleep && !m_Host.IsShown() && !m_bRightHeld && !bTabDown)
-        m_bAsleep = m_Host.SleepUntilTab();
-}
-
-void CRefreshCycle::OnTabPressed()
-{
-    // Only a watch the cycle asked for; the press itself counts as the
-    // first poll, however short it was.
-    if (!m_bAsleep)
-        return;
-    WakeUp();
-    PollTab(true);
-}
-
-void CRefreshCycle::PollTab(bool bTabDown)
-{
-    if (bTabDown && static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastTab) > kTabRepeatMs) {
+    if (m_Host.IsTabDown() && static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastTab) > kTabRepeatMs) {
         m_Host.RequestNextTechnique();
         m_dwLastTab = m_Host.TickCount();
     }
+    if (!m_bAsleep && MayTimerSleep(m_Host.IsShown(), m_bRightHeld, m_Attack)) {
+        m_Host.StopTimer();
+        m_bAsleep = true;
+    }
 }
 
-void CRefreshCycle::WakeUp()
+void CRefreshCycle::WakeUpIfNeeded()
 {
-    if (m_bAsleep)
+    if (m_bAsleep && !MayTimerSleep(m_Host.IsShown(), m_bRightHeld, m_Attack))
         StartTimer();
 }
 
@@ -256,7 +245,6 @@ int CRefreshCycle::ApplyRevision(std::uint64_t setting, std::uint64_t value)
 int CRefreshCycle::OpenMapDialog()
 {
     m_Host.StopTimer();
-    m_bAsleep = false;  // no TAB watch either while the dialog is open
     MapInfo edited = m_MapInfo;
     const bool bFirstOpening = m_bFirstMapDialog;
     m_bFirstMapDialog = false;
@@ -278,6 +266,7 @@ int CRefreshCycle::SwapSides()
 {
     std::swap(m_Attack, m_Guard);
     RedisplayAll();
+    WakeUpIfNeeded();  // a pinned genma-user may now be the attack side
     return 1;
 }
 

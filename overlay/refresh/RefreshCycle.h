@@ -21,9 +21,9 @@ public:
 
     // Entry points of the dialog's handlers. Those answering a message return
     // its result, always 1.
-    int OnHookEvent(std::uint64_t message, std::intptr_t lParam);
+    // dwEventTime: when the mouse event happened, on the TickCount clock.
+    int OnHookEvent(std::uint64_t message, std::intptr_t lParam, std::uint32_t dwEventTime);
     void OnTimerTick();
-    void OnTabPressed();  // TAB went down while the cycle slept
     int ApplyRevision(std::uint64_t setting, std::uint64_t value);
     int OpenMapDialog();
     int SwapSides();
@@ -48,8 +48,7 @@ public:
     bool IsAsleep() const { return m_bAsleep; }
 
 private:
-    void PollTab(bool bTabDown);
-    void WakeUp();
+    void WakeUpIfNeeded();
     void StartTimer();
 
     COverlayHost& m_Host;
@@ -67,8 +66,8 @@ private:
     bool m_bRightHeld = false;
     std::uint32_t m_dwLastTab;
     bool m_bFirstMapDialog = true;
-    // The timer is stopped while nothing needs it: the overlay hidden and
-    // neither the right button nor TAB held. A hidden overlay then costs no
-    // wake-ups; the mouse hook, a show and TAB wake it.
+    // The timer is stopped while no tick could change anything (see
+    // MayTimerSleep); a hidden overlay then costs no wake-ups. The mouse
+    // hook's reports and a side swap wake it.
     bool m_bAsleep = false;
 };

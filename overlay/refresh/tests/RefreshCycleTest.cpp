@@ -24,7 +24,6 @@ public:
     int nInside = 0;
     int nGenmaIndex = -1;
     bool bMapOk = false;
-    bool bCanWatchTab = false;
     MapInfo mapFromDialog;
     CRefreshCycle* pCycle = nullptr;
     Calls calls;
@@ -51,12 +50,6 @@ public:
     }
     void StopTimer() override { calls.push_back("StopTimer"); }
     void StartTimer() override { calls.push_back("StartTimer"); }
-    bool SleepUntilTab() override
-    {
-        if (bCanWatchTab)
-            calls.push_back("SleepUntilTab");
-        return bCanWatchTab;
-    }
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override
     {
         calls.push_back(bFirstOpening ? "MapDialog(first)" : "MapDialog");
@@ -126,9 +119,14 @@ protected:
         cycle.OnTimerTick();
         return host.Take();
     }
+    // A mouse event reported at the host's current time.
+    int Hook(std::uint64_t message, std::intptr_t lParam = 0)
+    {
+        return cycle.OnHookEvent(message, lParam, host.dwNow);
+    }
     Calls Wheel(std::intptr_t lParam)
     {
-        EXPECT_EQ(cycle.OnHookEvent(HookMouseWheel, lParam), 1);
+        EXPECT_EQ(Hook(HookMouseWheel, lParam), 1);
         return host.Take();
     }
     // Attack side pinned on genma 0, guard side empty and following.
@@ -137,6 +135,16 @@ protected:
         game.PointAtGenma(0);
         Wheel(kWheelToUser);
         ASSERT_TRUE(Attack().pinned);
+    }
+    SideState PinnedUserWithChoices(int nWanted)
+    {
+        SideState side;
+        side.kind = UnitKindRedUser;
+        side.index = UserWithSelectableCount(nWanted);
+        side.rank = 1;
+        side.pinned = true;
+        EXPECT_GE(side.index, 0);
+        return side;
     }
     int UserWithSelectableCount(int nWanted)
     {
@@ -155,7 +163,7 @@ protected:
 TEST_F(RefreshCycleTest, HiddenOverlayReadsNothingOnTimerTicks)
 {
     game.PointAtGenma(3);
-    EXPECT_EQ(Tick(), Calls{});
+    EXPECT_EQ(Tick(), Calls{"StopTimer"});
     EXPECT_EQ(game.nReads, 0);
     EXPECT_EQ(Attack().kind, UnitKindNone);
 }
@@ -345,7 +353,7 @@ TEST_F(RefreshCycleTest, LeftPressesWithinTheDoubleClickTimeToggleTheOverlay)
     };
     for (const Press& p : presses) {
         host.dwNow += p.dwAfter;
-        EXPECT_EQ(cycle.OnHookEvent(HookLeftButtonDown, 0), 1);
+        EXPECT_EQ(Hook(HookLeftButtonDown), 1);
         EXPECT_EQ(host.Take(), p.expected) << p.dwAfter;
     }
     EXPECT_EQ(game.nReads, 0);  // toggling reads nothing
@@ -354,103 +362,110 @@ TEST_F(RefreshCycleTest, LeftPressesWithinTheDoubleClickTimeToggleTheOverlay)
 TEST_F(RefreshCycleTest, DoubleClickTimingSurvivesTheCounterWrap)
 {
     host.dwNow = 0xFFFFFF00u;
-    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    Hook(HookLeftButtonDown);
     host.dwNow = 0x40;  // 0x140 ms later
-    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    Hook(HookLeftButtonDown);
     EXPECT_EQ(host.Take(), (Calls{"Place", "Show"}));
 }
 
 TEST_F(RefreshCycleTest, RightButtonHeldOverHalfASecondTogglesThePanelOnce)
 {
-    cycle.OnHookEvent(HookRightButtonDown, 0);
+    Hook(HookRightButtonDown);
     EXPECT_EQ(Tick(450), Calls{});
-    cycle.OnHookEvent(HookRightButtonUp, 0);
-    EXPECT_EQ(Tick(200), Calls{});
+    Hook(HookRightButtonUp);
+    EXPECT_EQ(Tick(200), Calls{"StopTimer"});  // hidden and idle: the timer sleeps
 
-    cycle.OnHookEvent(HookRightButtonDown, 0);
-    EXPECT_EQ(Tick(400), Calls{});
+    Hook(HookRightButtonDown);  // wakes it
+    EXPECT_EQ(Tick(400), Calls{"StartTimer"});
     EXPECT_EQ(Tick(100), Calls{});  // 500 is not more than 500
-    EXPECT_EQ(Tick(100), Calls{"TogglePanel"});
+    EXPECT_EQ(Tick(100), (Calls{"TogglePanel", "StopTimer"}));
     EXPECT_EQ(Tick(100), Calls{});  // once per press
     EXPECT_FALSE(cycle.IsRightHeld());
 
     host.dwNow = 0xFFFFFF00u;
-    cycle.OnHookEvent(HookRightButtonDown, 0);
-    EXPECT_EQ(Tick(0x200), Calls{"TogglePanel"});  // across the wrap
+    Hook(HookRightButtonDown);
+    EXPECT_EQ(Tick(0x200), (Calls{"StartTimer", "TogglePanel", "StopTimer"}));  // across the wrap
+}
+
+TEST_F(RefreshCycleTest, PressesAreTimedByWhenTheyHappenedNotWhenHandled)
+{
+    // After a busy stretch the overlay handles queued presses late, one
+    // right after the other; only their own times tell a double click.
+    struct Press {
+        const char* what;
+        std::uint32_t dwEvent, dwHandled;
+        Calls expected;
+    } presses[] = {
+        {"a single press", 2000, 2000, {}},
+        {"a press 3 s later, handled at once after a busy stretch", 5000, 5100, {}},
+        {"handled with it, 4 s after the first", 6000, 5100, {}},
+        {"a real double click: first half handled on time", 9000, 9000, {}},
+        {"second half 200 ms later, handled 2 s late", 9200, 11200, {"Place", "Show"}},
+    };
+    for (const Press& p : presses) {
+        host.dwNow = p.dwHandled;
+        EXPECT_EQ(cycle.OnHookEvent(HookLeftButtonDown, 0, p.dwEvent), 1);
+        EXPECT_EQ(host.Take(), p.expected) << p.what;
+    }
+
+    // A right press is held from when it happened.
+    host.dwNow = 20400;
+    cycle.OnHookEvent(HookRightButtonDown, 0, 20000);
+    EXPECT_EQ(Tick(50), Calls{"Place"});  // 450 ms held (the overlay is shown)
+    EXPECT_EQ(Tick(100), (Calls{"TogglePanel", "Place"}));  // 550 ms
 }
 
 TEST_F(RefreshCycleTest, HeldTabChangesTheTechniqueAtMostEvery200ms)
 {
+    cycle.SideOf(Side::Attack) = PinnedUserWithChoices(2);
     host.bTabDown = true;
     const std::uint32_t steps[] = {100, 100, 1, 100, 100, 100};
     const bool changes[] = {false, false, true, false, false, true};
     for (int i = 0; i < 6; ++i) {
-        const Calls expected = changes[i] ? Calls{"RequestNextTechnique", "Clear"} : Calls{};
+        const Calls expected = changes[i] ? Calls{"RequestNextTechnique", "Clear", "Attack"} : Calls{};
         EXPECT_EQ(Tick(steps[i]), expected) << i;
     }
 }
 
-TEST_F(RefreshCycleTest, HiddenIdleOverlaySleepsUntilARightPressAShowOrTab)
+TEST_F(RefreshCycleTest, HiddenOverlaySleepsOnlyWhileNoTickCouldChangeAnything)
 {
-    host.bCanWatchTab = true;
-    EXPECT_EQ(Tick(), Calls{"SleepUntilTab"});
+    EXPECT_EQ(Tick(), Calls{"StopTimer"});
     EXPECT_TRUE(cycle.IsAsleep());
     EXPECT_EQ(Tick(), Calls{});  // a stray tick while asleep changes nothing
 
     // The right-button hold is timed by ticks.
-    cycle.OnHookEvent(HookRightButtonDown, 0);
+    Hook(HookRightButtonDown);
     EXPECT_EQ(host.Take(), Calls{"StartTimer"});
     EXPECT_EQ(Tick(300), Calls{});
-    EXPECT_EQ(Tick(300), (Calls{"TogglePanel", "SleepUntilTab"}));  // the release needs no tick
-    cycle.OnHookEvent(HookRightButtonUp, 0);
+    EXPECT_EQ(Tick(300), (Calls{"TogglePanel", "StopTimer"}));  // the release needs no tick
+    Hook(HookRightButtonUp);
     EXPECT_EQ(host.Take(), Calls{});
 
     // A shown overlay follows the cursor on every tick.
-    cycle.OnHookEvent(HookLeftButtonDown, 0);
-    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    Hook(HookLeftButtonDown);
+    Hook(HookLeftButtonDown);
     EXPECT_EQ(host.Take(), (Calls{"Place", "Show", "StartTimer"}));
     EXPECT_EQ(Tick(), Calls{"Place"});
     host.dwNow += 1000;
-    cycle.OnHookEvent(HookLeftButtonDown, 0);
-    cycle.OnHookEvent(HookLeftButtonDown, 0);
+    Hook(HookLeftButtonDown);
+    Hook(HookLeftButtonDown);
     EXPECT_EQ(host.Take(), Calls{"Hide"});
-    EXPECT_EQ(Tick(), Calls{"SleepUntilTab"});
+    EXPECT_EQ(Tick(), Calls{"StopTimer"});
 
-    // The map dialog stops the timer and the watch; its end starts the timer.
+    // A swap that makes a genma-user with choices the pinned attack side
+    // wakes the timer, which then polls TAB while the overlay stays hidden.
+    cycle.SideOf(Side::Guard) = PinnedUserWithChoices(2);
+    EXPECT_EQ(cycle.SwapSides(), 1);
+    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer"}));
+    EXPECT_EQ(Tick(300), Calls{});
+    host.bTabDown = true;
+    EXPECT_EQ(Tick(), (Calls{"RequestNextTechnique", "Clear", "Attack"}));
+    EXPECT_FALSE(cycle.IsAsleep());
+
+    // The map dialog stops the timer; its end starts it.
     EXPECT_EQ(cycle.OpenMapDialog(), 1);
     EXPECT_EQ(host.Take(), (Calls{"StopTimer", "MapDialog(first)", "StartTimer"}));
     EXPECT_FALSE(cycle.IsAsleep());
-
-    // Without a watch for TAB the timer keeps running.
-    host.bCanWatchTab = false;
-    EXPECT_EQ(Tick(), Calls{});
-    EXPECT_FALSE(cycle.IsAsleep());
-}
-
-TEST_F(RefreshCycleTest, TabPressWhileAsleepChangesTheTechniqueAtOnceThenTicksWhileHeld)
-{
-    host.bCanWatchTab = true;
-    cycle.OnTabPressed();  // not asleep: no watch was asked for
-    EXPECT_EQ(host.Take(), Calls{});
-    EXPECT_EQ(Tick(300), Calls{"SleepUntilTab"});
-
-    host.bTabDown = true;
-    cycle.OnTabPressed();
-    EXPECT_EQ(host.Take(), (Calls{"StartTimer", "RequestNextTechnique", "Clear"}));
-    EXPECT_EQ(Tick(100), Calls{});  // held: awake, 100 ms after the change
-    EXPECT_EQ(Tick(150), (Calls{"RequestNextTechnique", "Clear"}));
-    host.bTabDown = false;
-    EXPECT_EQ(Tick(), Calls{"SleepUntilTab"});
-
-    // A press released before the next tick still counts, once the repeat
-    // time has passed.
-    host.dwNow += 50;
-    cycle.OnTabPressed();
-    EXPECT_EQ(host.Take(), Calls{"StartTimer"});
-    EXPECT_EQ(Tick(300), Calls{"SleepUntilTab"});
-    host.dwNow += 300;
-    cycle.OnTabPressed();
-    EXPECT_EQ(host.Take(), (Calls{"StartTimer", "RequestNextTechnique", "Clear"}));
 }
 
 TEST_F(RefreshCycleTest, NextTechniqueCyclesOnlyAPinnedGenmaUserWithChoices)
@@ -557,7 +572,7 @@ TEST_F(RefreshCycleTest, OtherMouseMessagesAreAnsweredAndIgnored)
     // A full-width message number is not cut down to a known one.
     for (std::uint64_t message : {0x200ull, 0x202ull, 0x203ull, 0x206ull, 0x20Bull, 0xFFFFFFFFull, 0x100000201ull,
                                   0x10000020Aull})
-        EXPECT_EQ(cycle.OnHookEvent(message, -120), 1);
+        EXPECT_EQ(Hook(message, -120), 1);
     EXPECT_EQ(host.Take(), Calls{});
     EXPECT_EQ(game.nReads, 0);
 }
