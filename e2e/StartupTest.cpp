@@ -66,3 +66,20 @@ TEST(ProgramStartup, AnOverlayWhoseFolderLacksThePanelCloses)
     EXPECT_TRUE(ChildProcesses(pair.OverlayId(), PanelExeName).empty())
         << "it started the panel of its current directory";
 }
+
+TEST(ProgramStartup, APanelEndsWithItsKilledOverlayAndAStartAgainBindsANewPair)
+{
+    CProgramPair pair;
+    ASSERT_TRUE(pair.Start());
+    ASSERT_TRUE(pair.FindWindows()) << pair.Problem();
+
+    // Left behind, the panel would keep its lock and every new panel would end.
+    ASSERT_TRUE(TerminateProcess(pair.OverlayProcess(), 1));
+    EXPECT_TRUE(WaitFor([&] { return !pair.IsPanelRunning(); }, 3000)) << "the panel outlives its overlay";
+
+    ASSERT_TRUE(pair.Start());
+    ASSERT_TRUE(pair.FindWindows()) << pair.Problem();
+    MoveMouse(BareDesktop);
+    HoldRightButton(800);
+    EXPECT_TRUE(WaitFor([&] { return IsRegionShown(pair.PanelWindow()); })) << "the new panel is not bound";
+}

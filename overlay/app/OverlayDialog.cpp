@@ -4,6 +4,7 @@
 #include "MapDialog.h"
 #include "MessageMap.h"
 #include "OverlayIds.h"
+#include "PeerSend.h"
 #include "RegisteredMessages.h"
 #include "TableError.h"
 
@@ -229,17 +230,21 @@ int CORVASK_UDlg::PanelCursorInside()
     RECT rc{};
     if (!::GetWindowRect(m_hPanelWnd, &rc) || !::PtInRect(&rc, CursorPos()))
         return 0;
-    return AnswerOf(::SendMessageW(m_hPanelWnd, WM_REG_IS_INSIDE_CURSOR, 0, 0));
+    // A panel that does not answer counts as gone: the cursor is not in it.
+    LRESULT result = 0;
+    return SendToPeer(m_hPanelWnd, WM_REG_IS_INSIDE_CURSOR, 0, 0, &result) ? AnswerOf(result) : 0;
 }
 
 int CORVASK_UDlg::PanelGenmaIndex()
 {
-    return AnswerOf(::SendMessageW(m_hPanelWnd, WM_REG_GET_GENMA_INDEX, 0, 0));
+    // Nor has it a name cell marked; its silence is never genma 0.
+    LRESULT result = 0;
+    return SendToPeer(m_hPanelWnd, WM_REG_GET_GENMA_INDEX, 0, 0, &result) ? AnswerOf(result) : GenmaEntryNone;
 }
 
 void CORVASK_UDlg::TogglePanel()
 {
-    ::SendMessageW(m_hPanelWnd, WM_REG_CHANGE_VISIBLE, 0, 0);
+    SendToPeer(m_hPanelWnd, WM_REG_CHANGE_VISIBLE);
 }
 
 void CORVASK_UDlg::RequestNextTechnique()

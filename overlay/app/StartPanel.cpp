@@ -4,6 +4,7 @@
 #include "OverlayDialog.h"
 
 #include "PanelLaunch.h"
+#include "PeerSend.h"
 #include "RegisteredMessages.h"
 #include "WindowFinder.h"
 
@@ -40,6 +41,6 @@ bool CORVASK_UDlg::StartPanel()
     ::CloseHandle(pi.hProcess);
     if (!bFound)
         return false;
-    ::SendMessageW(m_hPanelWnd, WM_REG_SET_WINDOW_HANDLE, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    return true;
+    // A panel that does not take its overlay's window is of no use.
+    return SendToPeer(m_hPanelWnd, WM_REG_SET_WINDOW_HANDLE, reinterpret_cast<WPARAM>(m_hWnd));
 }

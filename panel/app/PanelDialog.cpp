@@ -3,6 +3,7 @@
 #include "MessageMap.h"
 #include "PanelIds.h"
 #include "PanelOverlayCheck.h"
+#include "PeerSend.h"
 #include "RegisteredMessages.h"
 
 #include <iterator>
@@ -21,6 +22,9 @@ void Fill(CComboBoxBase& box, const wchar_t* const (&items)[N])
         box.AddString(pszItem);
     box.SetCurSel(0);
 }
+
+// Posted by the watch on the overlay's process when it has ended.
+constexpr UINT WM_OVERLAY_ENDED = WM_APP + 1;
 
 // From the desktop's lower right corner to the panel's upper left.
 constexpr int kOffsetFromRight = 695;
@@ -53,6 +57,7 @@ BOOL CORVASK_UMDlg::OnInitDialog()
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_bDragByClient = true;
     SetRegionVisible(false);  // until the overlay shows it
+    m_OverlayWatch.Start(m_hWnd, WM_OVERLAY_ENDED);
     return TRUE;
 }
 
@@ -82,8 +87,10 @@ void CORVASK_UMDlg::OnCancel()
 
 void CORVASK_UMDlg::SendToOverlay(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Bounded: an overlay that does not answer leaves the panel's boxes and
+    // buttons working, and "終了" still closes the panel.
     if (m_hOverlayWnd)
-        ::SendMessageW(m_hOverlayWnd, message, wParam, lParam);
+        SendToPeer(m_hOverlayWnd, message, wParam, lParam);
 }
 
 void CORVASK_UMDlg::CloseSelf()
@@ -128,6 +135,15 @@ bool CORVASK_UMDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lPar
         {WM_REG_EXIT, &CORVASK_UMDlg::OnExit},
     };
     return Map::Dispatch(this, entries, message, wParam, lParam, pResult);
+}
+
+LRESULT CORVASK_UMDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_OVERLAY_ENDED) {
+        CloseSelf();
+        return 0;
+    }
+    return CDialogBase::WindowProc(message, wParam, lParam);
 }
 
 LRESULT CORVASK_UMDlg::OnIsInsideCursor(WPARAM, LPARAM)

@@ -7,6 +7,7 @@
 #include "ComboBoxBase.h"
 #include "DialogBase.h"
 #include "GenmaNameGrid.h"
+#include "ParentProcessWatch.h"
 
 class CORVASK_UMDlg : public CDialogBase
 {
@@ -30,6 +31,7 @@ protected:
     void OnCancel() override;
     bool OnCommand(UINT nCode, UINT nID, HWND hControl) override;
     bool OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void FillSettingBoxes();
@@ -42,4 +44,7 @@ private:
     LRESULT OnGetGenmaIndex(WPARAM wParam, LPARAM lParam);
     LRESULT OnChangeVisible(WPARAM wParam, LPARAM lParam);
     LRESULT OnExit(WPARAM wParam, LPARAM lParam);
+
+    // The panel ends with the overlay that started it.
+    CParentProcessWatch m_OverlayWatch;
 };

@@ -21,7 +21,32 @@ DWORD ParentProcessId()
     ::CloseHandle(hSnapshot);
     return dwParent;
 }
+
+// A process id is reused once its process has ended; a parent is never
+// younger than its child.
+bool StartedBeforeThisProcess(HANDLE hProcess)
+{
+    FILETIME ftCreated{}, ftExit{}, ftKernel{}, ftUser{};
+    FILETIME ftOwnCreated{};
+    if (!::GetProcessTimes(hProcess, &ftCreated, &ftExit, &ftKernel, &ftUser) ||
+        !::GetProcessTimes(::GetCurrentProcess(), &ftOwnCreated, &ftExit, &ftKernel, &ftUser))
+        return false;
+    return ::CompareFileTime(&ftCreated, &ftOwnCreated) <= 0;
+}
 }  // namespace
+
+HANDLE OpenParentProcess()
+{
+    const DWORD dwParent = ParentProcessId();
+    if (dwParent == 0)
+        return nullptr;
+    HANDLE hProcess = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwParent);
+    if (hProcess && !StartedBeforeThisProcess(hProcess)) {
+        ::CloseHandle(hProcess);
+        hProcess = nullptr;
+    }
+    return hProcess;
+}
 
 bool IsWindowOfParentProcess(HWND hWnd)
 {

@@ -1,5 +1,6 @@
 // Two processes: this test and protocol-peer.exe, which registers the same
 // names from its own copy of the library.
+#include "PeerSend.h"
 #include "RegisteredMessages.h"
 
 #include <gtest/gtest.h>
@@ -152,4 +153,25 @@ TEST_F(CrossProcess, NameDifferingInOneLetterIsAMessageNobodyHandles)
     EXPECT_NE(uOther, WM_REG_SWHO_MAP_DIALOG);
     EXPECT_EQ(SendMessageW(g_hPeerWnd, uOther, 0, 0), 0);
     EXPECT_EQ(SendMessageW(g_hPeerWnd, WM_REG_SWHO_MAP_DIALOG, 0, 0), static_cast<LRESULT>(WM_REG_SWHO_MAP_DIALOG));
+}
+
+TEST_F(CrossProcess, ABoundedSendGivesThePeersAnswerOrGivesUpOnASilentPeer)
+{
+    LRESULT result = 0;
+    ASSERT_TRUE(SendToPeer(g_hPeerWnd, WM_REG_REVISION_CHANGE, 2, 5, &result));
+    EXPECT_EQ(result, 2005);
+    EXPECT_FALSE(SendToPeer(nullptr, WM_REG_CHANGE_VISIBLE));
+
+    // The peer stops taking messages for a while: the send gives up long
+    // before the peer would answer, and succeeds again once it does.
+    constexpr DWORD StallMs = 4000;
+    // Sent, not posted: the peer takes sent messages before posted ones.
+    DWORD_PTR dwIgnored = 0;
+    SendMessageTimeoutW(g_hPeerWnd, WM_APP, StallMs, 0, SMTO_NORMAL, 100, &dwIgnored);
+    const DWORD dwStart = GetTickCount();
+    EXPECT_FALSE(SendToPeer(g_hPeerWnd, WM_REG_CHANGE_VISIBLE, 0, 0, &result));
+    EXPECT_LT(GetTickCount() - dwStart, StallMs / 2) << "the send waited for the silent peer";
+    EXPECT_TRUE(PumpUntil([&] { return SendToPeer(g_hPeerWnd, WM_REG_CHANGE_VISIBLE, 0, 0, &result); }, s_hPeer,
+                          StallMs + 10000));
+    EXPECT_EQ(result, static_cast<LRESULT>(WM_REG_CHANGE_VISIBLE));
 }

@@ -5,6 +5,8 @@
 //   "WM_REG_EXIT"              1, and the peer ends;
 //   every other protocol message: the peer's own number for that name, so
 //   the sender sees that the name was routed to the matching handler.
+// WM_APP stops it taking messages for wParam milliseconds, as a
+// hung program does.
 // Anything else goes to the default procedure (result 0).
 #include "RegisteredMessages.h"
 
@@ -16,6 +18,10 @@ LRESULT CALLBACK PeerWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
 {
     if (uMsg == WM_REG_REVISION_CHANGE)
         return static_cast<LRESULT>(wParam) * 1000 + lParam;
+    if (uMsg == WM_APP) {
+        Sleep(static_cast<DWORD>(wParam));
+        return 0;
+    }
     if (uMsg == WM_REG_EXIT) {
         PostQuitMessage(0);
         return 1;

@@ -1,0 +1,42 @@
+#include "ParentProcessWatch.h"
+
+#include "PanelOverlayCheck.h"
+
+CParentProcessWatch::~CParentProcessWatch()
+{
+    Stop();
+}
+
+bool CParentProcessWatch::Start(HWND hWnd, UINT message)
+{
+    Stop();
+    m_hProcess = OpenParentProcess();
+    if (!m_hProcess)
+        return false;
+    m_hWnd = hWnd;
+    m_uMessage = message;
+    // A wait of the platform's thread pool: no thread of our own, no timer.
+    if (!::RegisterWaitForSingleObject(&m_hWait, m_hProcess, OnEnded, this, INFINITE, WT_EXECUTEONLYONCE)) {
+        m_hWait = nullptr;
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+void CParentProcessWatch::Stop()
+{
+    // Waits for a running callback, which reads the members below.
+    if (m_hWait)
+        ::UnregisterWaitEx(m_hWait, INVALID_HANDLE_VALUE);
+    m_hWait = nullptr;
+    if (m_hProcess)
+        ::CloseHandle(m_hProcess);
+    m_hProcess = nullptr;
+}
+
+void CALLBACK CParentProcessWatch::OnEnded(PVOID pContext, BOOLEAN)
+{
+    const auto* pWatch = static_cast<const CParentProcessWatch*>(pContext);
+    ::PostMessageW(pWatch->m_hWnd, pWatch->m_uMessage, 0, 0);
+}
