@@ -183,16 +183,28 @@ void CGrid::DeleteAllRows()
     InitCellColors();
 }
 
+// The list repaints a cell when its text changes, not when only its colours
+// do: a colour change invalidates the row itself.
+void CGrid::RepaintRow(int nRow)
+{
+    if (m_hWnd && nRow >= 0 && nRow < GetItemCount())
+        ::SendMessageW(m_hWnd, LVM_REDRAWITEMS, static_cast<WPARAM>(nRow), static_cast<LPARAM>(nRow));
+}
+
 void CGrid::SetCellTextColor(int nRow, int nColumn, uint32_t crText)
 {
-    if (HasCell(nRow, nColumn + 1))
+    if (HasCell(nRow, nColumn + 1) && m_TextColors[nRow][nColumn + 1] != crText) {
         m_TextColors[nRow][nColumn + 1] = crText;
+        RepaintRow(nRow);
+    }
 }
 
 void CGrid::SetCellBackColor(int nRow, int nColumn, uint32_t crBack)
 {
-    if (HasCell(nRow, nColumn + 1))
+    if (HasCell(nRow, nColumn + 1) && m_BackColors[nRow][nColumn + 1] != crBack) {
         m_BackColors[nRow][nColumn + 1] = crBack;
+        RepaintRow(nRow);
+    }
 }
 
 void CGrid::SetCellText(int nRow, int nColumn, const wchar_t* pszText)
@@ -217,7 +229,7 @@ void CGrid::SetCellsBackColor(uint32_t crBack)
         return;
     for (int row = 0; row < rows; ++row)
         for (int column = 1; column < columns; ++column)
-            m_BackColors[row][column] = crBack;
+            SetCellBackColor(row, column - 1, crBack);
 }
 
 void CGrid::SetLineBackColor(bool bByRow, int nIndex, uint32_t crBack)
@@ -225,14 +237,12 @@ void CGrid::SetLineBackColor(bool bByRow, int nIndex, uint32_t crBack)
     if (bByRow) {
         const int columns = std::min(GetHeaderItemCount(), kMaxColumns);
         for (int column = 1; column < columns; ++column)
-            if (HasCell(nIndex, column))
-                m_BackColors[nIndex][column] = crBack;
+            SetCellBackColor(nIndex, column - 1, crBack);
         return;
     }
     const int rows = std::min(GetItemCount(), kMaxRows);
     for (int row = 0; row < rows; ++row)
-        if (HasCell(row, nIndex + 1))
-            m_BackColors[row][nIndex + 1] = crBack;
+        SetCellBackColor(row, nIndex, crBack);
 }
 
 void CGrid::DrawRowPicture(HDC hDC, const RECT& rcItem, int nRow)

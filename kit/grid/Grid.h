@@ -84,5 +84,6 @@ private:
     void GrowToShowEverything();
     // Rows and list columns the colour tables cover.
     bool HasCell(int nRow, int nListColumn) const;
+    void RepaintRow(int nRow);
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW* pDraw);
 };

@@ -292,3 +292,40 @@ TEST_F(GridTest, IgnoresCellsBeyondTheTables)
     EXPECT_EQ(m_dlg.SendMessage(WM_NOTIFY, IDC_GRID, reinterpret_cast<LPARAM>(&draw)), CDRF_NEWFONT);
     EXPECT_EQ(draw.clrText, 0x123456u);
 }
+
+// The list repaints a cell when its text changes; a change of colours alone,
+// with the texts as they were, must reach the screen too (a highlight moved
+// to a row of equal figures).
+TEST_F(GridTest, ColourChangeAloneIsRepainted)
+{
+    const COLORREF red = 0x0000FF, green = 0x00FF00;
+    struct Case {
+        const char* name;
+        void (*recolour)(CGrid&, COLORREF);
+        bool bTextColour;
+    };
+    const Case cases[] = {
+        {"cell back", [](CGrid& g, COLORREF cr) { g.SetCellBackColor(1, 1, cr); }, false},
+        {"cell text", [](CGrid& g, COLORREF cr) { g.SetCellTextColor(1, 1, cr); }, true},
+        {"row", [](CGrid& g, COLORREF cr) { g.SetLineBackColor(true, 1, cr); }, false},
+        {"column", [](CGrid& g, COLORREF cr) { g.SetLineBackColor(false, 1, cr); }, false},
+        {"all", [](CGrid& g, COLORREF cr) { g.SetCellsBackColor(cr); }, false},
+    };
+    CGrid& grid = m_dlg.m_grid;
+    Fill(grid, 2, 3);
+    const RECT rc = CellRect(grid, 1, 2);
+    const POINT back{rc.right - 4, (rc.top + rc.bottom) / 2};
+    for (const Case& c : cases) {
+        grid.SetCellsBackColor(0xFFFFFF);
+        grid.SetCellTextColor(1, 1, 0x000000);
+        ::InvalidateRect(grid, nullptr, TRUE);
+        ASSERT_EQ(PaintedPixel(grid, back.x, back.y), 0xFFFFFFu) << c.name;
+        for (COLORREF cr : {red, green}) {
+            c.recolour(grid, cr);
+            if (c.bTextColour)
+                EXPECT_TRUE(RectHasColor(grid, rc, cr)) << c.name;
+            else
+                EXPECT_EQ(PaintedPixel(grid, back.x, back.y), cr) << c.name;
+        }
+    }
+}

@@ -3,8 +3,21 @@
 #include "WindowFinder.h"
 
 #include <cstring>
+#include <utility>
 
-GameReader::GameReader(const std::wstring& strCaption) : m_strCaption(strCaption) {}
+namespace {
+HANDLE OpenForReading(DWORD dwProcessId)
+{
+    return OpenProcess(PROCESS_VM_READ, FALSE, dwProcessId);
+}
+}  // namespace
+
+GameReader::GameReader(const std::wstring& strCaption, ProcessOpener openProcess, Clock clock)
+    : m_strCaption(strCaption),
+      m_OpenProcess(openProcess ? std::move(openProcess) : ProcessOpener(OpenForReading)),
+      m_Clock(clock ? std::move(clock) : Clock([] { return static_cast<std::uint32_t>(GetTickCount()); }))
+{
+}
 
 GameReader::~GameReader() { Detach(); }
 
@@ -33,13 +46,27 @@ bool GameReader::Attach()
 
     DWORD dwProcessId = 0;
     GetWindowThreadProcessId(query.result, &dwProcessId);
-    m_hProcess = OpenProcess(PROCESS_VM_READ, FALSE, dwProcessId);
+    m_hProcess = m_OpenProcess(dwProcessId);
     if (!m_hProcess) {
         m_failure = {GameReadFailure::OpenProcess, GetLastError(), dwProcessId};
         return false;
     }
     m_failure = {GameReadFailure::None, 0, dwProcessId};
     return true;
+}
+
+bool GameReader::AttachPaced()
+{
+    const std::uint32_t dwNow = m_Clock();
+    if (!m_Pacer.MaySearch(dwNow)) {
+        Detach();
+        return false;  // the failure of the last search stands
+    }
+    const bool bAttached = Attach();
+    // A game whose process cannot be opened counts as absent: searching for
+    // it again soon would only fail the same way.
+    m_Pacer.Searched(dwNow, bAttached);
+    return bAttached;
 }
 
 bool GameReader::ReadOnce(std::uint32_t dwAddress, std::int32_t& nValue) const
@@ -50,7 +77,7 @@ bool GameReader::ReadOnce(std::uint32_t dwAddress, std::int32_t& nValue) const
 
 bool GameReader::ReadDword(std::uint32_t dwAddress, std::int32_t& nValue)
 {
-    if (!m_hProcess && !Attach())
+    if (!m_hProcess && !AttachPaced())
         return false;
     if (m_bBlocks && ReadFromBlock(dwAddress, nValue))
         return true;
@@ -62,7 +89,7 @@ bool GameReader::ReadSingle(std::uint32_t dwAddress, std::int32_t& nValue)
     if (ReadOnce(dwAddress, nValue))
         return true;
     // The game may have been closed and started again: one fresh search.
-    if (!Attach())
+    if (!AttachPaced())
         return false;
     if (ReadOnce(dwAddress, nValue))
         return true;
@@ -73,6 +100,7 @@ bool GameReader::ReadSingle(std::uint32_t dwAddress, std::int32_t& nValue)
 void GameReader::BeginRefresh()
 {
     m_bBlocks = true;
+    m_Pacer.BeginRefresh();
     for (Block& block : m_Blocks)
         block.valid = false;
 }

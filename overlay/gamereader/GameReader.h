@@ -2,11 +2,13 @@
 
 #include "GameCaption.h"
 #include "ReadSource.h"
+#include "SearchPacer.h"
 
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,15 +25,22 @@ struct GameReadFailure {
 // Reads the running game's memory four bytes at a time. The game is found by
 // its main window's caption; its process is opened for reading only and kept
 // open while reads succeed. A failed read finds and opens the game once more
-// before giving up, so a restarted game is picked up by the next read.
+// before giving up, so a restarted game is picked up by the next read. While
+// the game is absent, reads search for it only as often as the pacer allows.
 class GameReader : public CReadSource {
 public:
-    explicit GameReader(const std::wstring& strCaption = GameWindowCaption);
+    // Opens the game's process for reading; null with the thread's last error set on failure.
+    using ProcessOpener = std::function<HANDLE(DWORD dwProcessId)>;
+    using Clock = std::function<std::uint32_t()>;  // milliseconds, as GetTickCount
+
+    explicit GameReader(const std::wstring& strCaption = GameWindowCaption, ProcessOpener openProcess = {},
+                        Clock clock = {});
     ~GameReader() override;
     GameReader(const GameReader&) = delete;
     GameReader& operator=(const GameReader&) = delete;
 
-    // (Re)finds the game's window and opens its process; any old handle is closed first.
+    // (Re)finds the game's window and opens its process; any old handle is
+    // closed first. Searches whatever the pacer says.
     bool Attach();
     bool ReadDword(std::uint32_t dwAddress, std::int32_t& nValue) override;
 
@@ -57,6 +66,8 @@ private:
     };
 
     void Detach();
+    // Attach, when the pacer allows a search now.
+    bool AttachPaced();
     bool ReadOnce(std::uint32_t dwAddress, std::int32_t& nValue) const;
     bool ReadSingle(std::uint32_t dwAddress, std::int32_t& nValue);
     bool ReadFromBlock(std::uint32_t dwAddress, std::int32_t& nValue);
@@ -66,6 +77,9 @@ private:
     std::wstring m_strCaption;                // the game's caption begins with this
     std::optional<std::wstring> m_strClass;   // never set: the class is not tested
     GameReadFailure m_failure;
+    ProcessOpener m_OpenProcess;
+    Clock m_Clock;
+    CSearchPacer m_Pacer;
     bool m_bBlocks = false;  // reading by blocks, since BeginRefresh
     std::array<Block, kBlockCount> m_Blocks;
     int m_nNextBlock = 0;    // the copy to replace when all are taken

@@ -27,14 +27,20 @@ bool WindowMatches(const WindowQuery& query, HWND hWnd)
         return dwProcessId == query.processId;
     }
 
+    // A hidden window never matches: it is not asked for its text, which
+    // would cost a message to another process.
+    if (query.visibleOnly && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE))
+        return false;
+
     wchar_t szText[TextBufferLength] = {};
     wchar_t szClass[TextBufferLength] = {};
     if (query.caption) {
-        // A hung window must not stall the search: SMTO_BLOCK with a short
-        // time-out, and a window that does not answer simply does not match.
+        // A hung window must not stall the search: one the system already
+        // counts as hung fails at once, any other gets a short time-out, and a
+        // window that does not answer simply does not match.
         DWORD_PTR dwCopied = 0;
-        if (!SendMessageTimeoutW(hWnd, WM_GETTEXT, TextBufferLength, reinterpret_cast<LPARAM>(szText), SMTO_BLOCK,
-                                 GetTextTimeoutMs, &dwCopied))
+        if (!SendMessageTimeoutW(hWnd, WM_GETTEXT, TextBufferLength, reinterpret_cast<LPARAM>(szText),
+                                 SMTO_BLOCK | SMTO_ABORTIFHUNG, GetTextTimeoutMs, &dwCopied))
             return false;
         szText[TextBufferLength - 1] = L'\0';
     }
@@ -51,8 +57,6 @@ bool WindowMatches(const WindowQuery& query, HWND hWnd)
     else if (query.className)
         bMatch = MatchText(szClass, query.className, query.mode);
 
-    if (query.visibleOnly && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE))
-        bMatch = false;
     return bMatch;
 }
 

@@ -14,8 +14,10 @@ struct WindowQuery {
     HWND result = nullptr;            // the first matching window
 };
 
-// A window whose text cannot be fetched within 100 ms does not match; a
-// query with neither pattern nor process id matches nothing.
+// A window whose text cannot be fetched within 100 ms, or at once when the
+// system counts it as hung, does not match; nor does a hidden one under
+// visibleOnly, which is not asked for its text. A query with neither pattern
+// nor process id matches nothing.
 bool WindowMatches(const WindowQuery& query, HWND hWnd);
 
 // Stops at the first match in the platform's enumeration order.

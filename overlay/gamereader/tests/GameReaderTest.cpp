@@ -10,10 +10,11 @@
 namespace {
 
 // A window of this process that counts the caption requests it gets: each
-// window search asks it once, so the count tells how many searches ran.
+// window search asks a visible one once, so the count tells how many searches
+// ran. A hidden one is never asked.
 class CSearchCounter {
 public:
-    CSearchCounter()
+    explicit CSearchCounter(bool bVisible = true)
     {
         WNDCLASSW wc = {};
         wc.lpfnWndProc = CountingProc;
@@ -22,25 +23,38 @@ public:
         RegisterClassW(&wc);
         m_hWnd = CreateWindowExW(0, wc.lpszClassName, L"counter", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                                  wc.hInstance, nullptr);
-        s_nRequests = 0;
+        // The style alone keeps the window off the display.
+        if (bVisible)
+            SetWindowLongW(m_hWnd, GWL_STYLE, GetWindowLongW(m_hWnd, GWL_STYLE) | WS_VISIBLE);
+        SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_nRequests));
     }
     ~CSearchCounter() { DestroyWindow(m_hWnd); }
-    int Searches() const { return s_nRequests; }
+    CSearchCounter(const CSearchCounter&) = delete;
+    CSearchCounter& operator=(const CSearchCounter&) = delete;
+    int Searches() const { return m_nRequests; }
 
 private:
     static LRESULT CALLBACK CountingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     {
-        if (uMsg == WM_GETTEXT)
-            ++s_nRequests;
+        auto* pRequests = reinterpret_cast<int*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+        if (uMsg == WM_GETTEXT && pRequests)
+            ++*pRequests;
         return DefWindowProcW(hWnd, uMsg, wParam, lParam);
     }
-    static int s_nRequests;
+    int m_nRequests = 0;
     HWND m_hWnd = nullptr;
 };
 
-int CSearchCounter::s_nRequests = 0;
-
 constexpr DWORD AddrElapsed = 0x92f4b0;
+
+// A clock the test moves by hand, for the reader's search pacing.
+struct CTestClock {
+    std::uint32_t dwNow = 0;
+    GameReader::Clock Source()
+    {
+        return [this] { return dwNow; };
+    }
+};
 
 }  // namespace
 
@@ -122,7 +136,8 @@ TEST(GameReader, HiddenGameWindowDoesNotMatchTheNextVisibleOneDoes)
     const std::wstring strCaption = UniqueGameCaption();
     CSimProcess hidden;
     ASSERT_TRUE(hidden.Start(strCaption, L"--hidden --set 0x92f4b0=1"));
-    GameReader reader(strCaption);
+    CTestClock clock;
+    GameReader reader(strCaption, {}, clock.Source());
     std::int32_t nValue = 0;
     EXPECT_FALSE(reader.Attach());
     EXPECT_EQ(reader.LastFailure().step, GameReadFailure::FindWindow);
@@ -131,6 +146,8 @@ TEST(GameReader, HiddenGameWindowDoesNotMatchTheNextVisibleOneDoes)
 
     CSimProcess visible;
     ASSERT_TRUE(visible.Start(strCaption, L"--set 0x92f4b0=2"));
+    clock.dwNow += CSearchPacer::kDefaultIntervalMs;
+    reader.BeginRefresh();
     EXPECT_TRUE(reader.ReadDword(AddrElapsed, nValue));
     EXPECT_EQ(nValue, 2);
     EXPECT_EQ(reader.LastFailure().step, GameReadFailure::None);
@@ -195,14 +212,60 @@ TEST(GameReader, OneRefreshReadsOneCopyOfEachBlock)
     EXPECT_FALSE(reader.ReadDword(0x10, nValue));
 }
 
-TEST(GameReader, WithoutTheGameEveryReadSearchesOnceAndFails)
+TEST(GameReader, WithoutTheGameReadsSearchOncePerRefreshAndSecondAndFail)
 {
-    GameReader reader(UniqueGameCaption());
+    const std::wstring strCaption = UniqueGameCaption();
+    CTestClock clock;
+    GameReader reader(strCaption, {}, clock.Source());
     CSearchCounter counter;
+    CSearchCounter hidden(false);
     std::int32_t nValue = 0;
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
-        EXPECT_FALSE(reader.IsAttached());
-        EXPECT_EQ(counter.Searches(), i);
+    // Refreshes 100 ms apart, three reads each: searches at 0 and 1000 ms.
+    for (int nRefresh = 0; nRefresh <= 10; ++nRefresh, clock.dwNow += 100) {
+        reader.BeginRefresh();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
+            EXPECT_FALSE(reader.IsAttached());
+            EXPECT_EQ(reader.LastFailure().step, GameReadFailure::FindWindow);
+        }
+        EXPECT_EQ(counter.Searches(), nRefresh < 10 ? 1 : 2) << nRefresh;
     }
+    EXPECT_EQ(hidden.Searches(), 0);  // never asked for its text
+
+    // A game started now is found by the first read the pacer allows.
+    CSimProcess sim;
+    ASSERT_TRUE(sim.Start(strCaption, L"--set 0x92f4b0=4"));
+    reader.BeginRefresh();
+    EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
+    clock.dwNow += CSearchPacer::kDefaultIntervalMs;
+    reader.BeginRefresh();
+    EXPECT_TRUE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nValue, 4);
+}
+
+TEST(GameReader, GameThatCannotBeOpenedIsReportedWithItsProcessAndError)
+{
+    const std::wstring strCaption = UniqueGameCaption();
+    CSimProcess sim;
+    ASSERT_TRUE(sim.Start(strCaption, L"--set 0x92f4b0=6"));
+    // As when the game runs elevated or under an anti-cheat.
+    int nOpens = 0;
+    GameReader::ProcessOpener denied = [&nOpens](DWORD) -> HANDLE {
+        ++nOpens;
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    };
+    CTestClock clock;
+    GameReader reader(strCaption, denied, clock.Source());
+    std::int32_t nValue = 0;
+    reader.BeginRefresh();
+    EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_FALSE(reader.IsAttached());
+    EXPECT_EQ(reader.LastFailure().step, GameReadFailure::OpenProcess);
+    EXPECT_EQ(reader.LastFailure().error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(reader.LastFailure().processId, sim.ProcessId());
+    // Paced like an absent game, and the failure stays for the report.
+    EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
+    EXPECT_EQ(nOpens, 1);
+    EXPECT_EQ(reader.LastFailure().step, GameReadFailure::OpenProcess);
 }

@@ -147,7 +147,7 @@ TEST(WindowFinder, DialogOfAProcessIsFoundBehindItsOtherWindows)
 }
 
 // A window whose thread does not answer is passed over after 100 ms.
-TEST(WindowFinder, HungWindowDoesNotMatch)
+TEST(WindowFinder, HungWindowDoesNotMatchAndIsSkippedAtOnceOnceCountedHung)
 {
     const std::wstring strGame = UniqueGameCaption();
     HANDLE hReady = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -160,9 +160,23 @@ TEST(WindowFinder, HungWindowDoesNotMatch)
     WaitForSingleObject(hReady, 20000);
 
     WindowQuery query = GameQuery(strGame);
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(FindTopLevelWindow(query));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
+
+    // Once the system counts the window as hung (some seconds without taking
+    // a message), searches skip it without waiting out the time-out.
+    HWND hHung = FindWindowW(TestClass, strGame.c_str());
+    ASSERT_NE(hHung, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!IsHungAppWindow(hHung) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(IsHungAppWindow(hHung));
+    for (int i = 0; i < 3; ++i) {
+        start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(FindTopLevelWindow(query));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
+    }
 
     SetEvent(hRelease);
     hung.join();
