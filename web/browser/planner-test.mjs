@@ -56,7 +56,7 @@ function readPage() {
   return {
     attack_label: label("attack-label"), guard_label: label("guard-label"), actions: texts("actions"),
     upper: texts("upper"), upper_back: backs("upper"), lower: texts("lower"), lower_back: backs("lower"),
-    search: location.search, errors: visibleErrors,
+    errors: visibleErrors,
   };
 }
 
@@ -96,6 +96,14 @@ async function open(search) {
   return page.evaluate(readPage);
 }
 
+// The page writes its address just after drawing: wait for the expected one,
+// with a deadline, and give what it then is.
+async function addressAfter(expected) {
+  await page.waitForFunction((q) => decodeURIComponent(location.search) === q, { timeout: 5000 }, expected)
+    .catch(() => {});
+  return page.evaluate(() => decodeURIComponent(location.search));
+}
+
 // Links are checked with every page error and stray request seen on the way.
 function pageProblems() {
   const problems = pageErrors.splice(0).map((m) => "script error: " + m);
@@ -120,7 +128,7 @@ for (const args of fights) {
   const problems = [];
   const shown = await open(link);
   compareView(problems, shown, calcShow(args));
-  expectEqual(problems, "address after opening", decodeURIComponent(shown.search), link);
+  expectEqual(problems, "address after opening", await addressAfter(link), link);
   expectEqual(problems, "messages", shown.errors, []);
   check("fight " + (link || "(empty link)"), problems.concat(pageProblems()));
 }
@@ -137,10 +145,10 @@ for (const args of fights) {
   const changed = await page.evaluate(readPage);
   expectEqual(problems, "not reloaded", await page.evaluate(() => window.notReloaded), true);
   const link = "?attack=blue:4:pinned=1&guard=red:0:row=3&red-rank=50&brightness=2&attack-modifier=3";
-  expectEqual(problems, "address after the changes", decodeURIComponent(changed.search), link);
+  expectEqual(problems, "address after the changes", await addressAfter(link), link);
   compareView(problems, changed, calcShow(["--attack", "blue:4:pinned=1", "--guard", "red:0:row=3", "--red-rank", "50",
                                            "--brightness", "2", "--attack-modifier", "3"]));
-  const reopened = await open(changed.search);
+  const reopened = await open(await page.evaluate(() => location.search));
   expectEqual(problems, "reopened", reopened, changed);
   check("a change updates the address, which opens the same fight", problems.concat(pageProblems()));
 }
@@ -151,7 +159,8 @@ for (const args of fights) {
   await open("?attack=genma:3:2:pinned=1&guard=red:5:row=2&red-rank=9&attack-rank=4");
   await page.click("#swap");
   const swapped = await page.evaluate(readPage);
-  expectEqual(problems, "address", decodeURIComponent(swapped.search), "?attack=red:5:row=2&guard=genma:3:2:pinned=1&red-rank=9&attack-rank=4");
+  const link = "?attack=red:5:row=2&guard=genma:3:2:pinned=1&red-rank=9&attack-rank=4";
+  expectEqual(problems, "address", await addressAfter(link), link);
   compareView(problems, swapped, calcShow(["--attack", "red:5:row=2", "--guard", "genma:3:2:pinned=1", "--red-rank", "9",
                                            "--attack-rank", "4"]));
   check("攻守反転 swaps the sides", problems.concat(pageProblems()));
@@ -161,8 +170,8 @@ for (const args of fights) {
 {
   const problems = [];
   const shown = await open("?guard=genma:01:3:row=3:ability=-4:light=+2&attack=red:1:pinned=1:choice=1&red-rank=012");
-  expectEqual(problems, "address", decodeURIComponent(shown.search),
-              "?attack=red:1:choice=1:pinned=1&guard=genma:1:3:light=2:ability=-4:row=3&red-rank=12");
+  const link = "?attack=red:1:choice=1:pinned=1&guard=genma:1:3:light=2:ability=-4:row=3&red-rank=12";
+  expectEqual(problems, "address", await addressAfter(link), link);
   compareView(problems, shown, calcShow(fights[1]));
   check("a link in another order or with leading zeros", problems.concat(pageProblems()));
 }

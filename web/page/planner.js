@@ -82,13 +82,22 @@
         : part === "rank" ? kind !== "genma"
         : part === "choice" ? kind === "genma" : false;
     }
+    // The lists are filled again only when what they list changes.
     const index = control(side, "index");
-    if (kind === "genma") fillSelect(index, names.genma.map((n, i) => [i, i + " " + n]));
-    else if (kind !== "none") fillSelect(index, names.users.map((u, i) => [i, i + " " + u.name]));
+    const indexList = kind === "genma" ? "genma" : "user";
+    if (kind !== "none" && index.dataset.list !== indexList) {
+      if (kind === "genma") fillSelect(index, names.genma.map((n, i) => [i, i + " " + n]));
+      else fillSelect(index, names.users.map((u, i) => [i, i + " " + u.name]));
+      index.dataset.list = indexList;
+    }
     if (index.selectedIndex < 0) index.selectedIndex = 0;
     const choice = control(side, "choice");
     const user = kind === "red" || kind === "blue" ? names.users[Number(index.value)] : null;
-    fillSelect(choice, user ? user.techniques.map((t, i) => [i, t]) : [[0, "-"]]);
+    const choiceList = user ? index.value : "-";
+    if (choice.dataset.list !== choiceList) {
+      fillSelect(choice, user ? user.techniques.map((t, i) => [i, t]) : [[0, "-"]]);
+      choice.dataset.list = choiceList;
+    }
     if (choice.selectedIndex < 0) choice.selectedIndex = 0;
   }
 
@@ -262,11 +271,23 @@
     }
     setError("page-error", "");
     draw(result);
-    const query = queryOf(settings);
+    showAddress(queryOf(settings));
+  }
+
+  // The address follows after the drawing: replacing it is a round trip to
+  // the browser that costs more than the whole recalculation.
+  let pendingQuery = null;
+  function showAddress(query) {
     const link = document.getElementById("share-link");
     link.href = query || location.pathname;
     link.textContent = location.href.split("?")[0] + query;
-    if (location.search !== query) history.replaceState(null, "", query || location.pathname);
+    if (pendingQuery === null) {
+      setTimeout(() => {
+        if (location.search !== pendingQuery) history.replaceState(null, "", pendingQuery || location.pathname);
+        pendingQuery = null;
+      }, 0);
+    }
+    pendingQuery = query;
   }
 
   function onChange(event) {

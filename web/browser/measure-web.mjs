@@ -1,0 +1,69 @@
+// The planner page's figures in Debian's headless Chromium, opened from disk:
+// its size, the time to its first drawn fight and the time a change takes.
+//   node measure-web.mjs WEB_DIR [RUNS]
+import puppeteer from "puppeteer-core";
+import fs from "node:fs";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+const [webDir, runsText] = process.argv.slice(2);
+if (!webDir) {
+  console.error("usage: node measure-web.mjs WEB_DIR [RUNS]");
+  process.exit(2);
+}
+const runs = Number(runsText || 15);
+const link = "?attack=red:1:choice=1:pinned=1&guard=genma:1:3:light=2:ability=-4:row=3&red-rank=12";
+const pageUrl = pathToFileURL(path.resolve(webDir, "index.html")).href + link;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+function p95(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil(sorted.length * 0.95) - 1)];
+}
+const ms = (v) => v.toFixed(1) + " ms";
+
+let bytes = 0;
+for (const name of fs.readdirSync(webDir)) bytes += fs.statSync(path.join(webDir, name)).size;
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  headless: true,
+  args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
+});
+
+// First render: from the start of the navigation (the page's time origin) to
+// the end of the script's first drawing, each run in a fresh page.
+const firstRenders = [];
+for (let i = 0; i < runs; i++) {
+  const page = await browser.newPage();
+  await page.goto(pageUrl);
+  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  firstRenders.push(await page.evaluate(() => window.plannerReady));
+  await page.close();
+}
+
+// A change: the form's change event through the core to the drawn tables,
+// with the layout it causes, alternating two fights so that every cell moves.
+const page = await browser.newPage();
+await page.goto(pageUrl);
+await page.waitForFunction("window.plannerReady", { timeout: 15000 });
+const changes = await page.evaluate(() => {
+  const select = document.querySelector("select[name='guard.index']");
+  const times = [];
+  for (let i = 0; i < 200; i++) {
+    select.value = String(i % 2 ? 5 : 20);
+    const start = performance.now();
+    select.dispatchEvent(new Event("change", { bubbles: true }));
+    void document.getElementById("overlay").offsetHeight;  // style and layout included
+    times.push(performance.now() - start);
+  }
+  return times;
+});
+await browser.close();
+
+console.log(`page size (every file of ${webDir})   ${(bytes / 1024).toFixed(1)} KB    target < 500 KB`);
+console.log(`first render, median / max of ${runs}    ${ms(median(firstRenders))} / ${ms(Math.max(...firstRenders))}    target < 300 ms`);
+console.log(`change to drawn tables, median / p95 of 200    ${ms(median(changes))} / ${ms(p95(changes))}    target < 16.7 ms (a frame)`);
