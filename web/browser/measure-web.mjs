@@ -36,12 +36,17 @@ const browser = await puppeteer.launch({
 
 // First render: from the start of the navigation (the page's time origin) to
 // the end of the script's first drawing, each run in a fresh page.
-const firstRenders = [];
+const firstRenders = [], scriptsRun = [], coresReady = [];
 for (let i = 0; i < runs; i++) {
   const page = await browser.newPage();
   await page.goto(pageUrl);
   await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
-  firstRenders.push(await page.evaluate(() => window.plannerReady));
+  const [scripts, core, drawn] = await page.evaluate(() => [
+    performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd, window.plannerCoreReady,
+    window.plannerReady]);
+  scriptsRun.push(scripts);
+  coresReady.push(core);
+  firstRenders.push(drawn);
   await page.close();
 }
 
@@ -66,4 +71,5 @@ await browser.close();
 
 console.log(`page size (every file of ${webDir})   ${(bytes / 1024).toFixed(1)} KB    target < 500 KB`);
 console.log(`first render, median / max of ${runs}    ${ms(median(firstRenders))} / ${ms(Math.max(...firstRenders))}    target < 300 ms`);
+console.log(`  of which: page and scripts loaded ${ms(median(scriptsRun))}, core compiled ${ms(median(coresReady))} (medians, from the start)`);
 console.log(`change to drawn tables, median / p95 of 200    ${ms(median(changes))} / ${ms(p95(changes))}    target < 16.7 ms (a frame)`);

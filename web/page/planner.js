@@ -306,6 +306,7 @@
   }
 
   function start(core) {
+    window.plannerCoreReady = performance.now();
     const run = core.cwrap("orvask_calc", "string", ["string"]);
     calc = (words) => JSON.parse(run(words.join("\n")));
     names = calc(["names", "--json"]);
