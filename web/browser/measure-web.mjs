@@ -3,6 +3,7 @@
 //   node measure-web.mjs WEB_DIR [RUNS]
 import puppeteer from "puppeteer-core";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -50,6 +51,18 @@ for (let i = 0; i < runs; i++) {
   await page.close();
 }
 
+// The floor: a page with one paragraph, to its DOMContentLoaded, in the same browser.
+const blankFolder = fs.mkdtempSync(path.join(os.tmpdir(), "orvask-blank-"));
+fs.writeFileSync(path.join(blankFolder, "blank.html"), '<!DOCTYPE html><meta charset="utf-8"><p>blank</p>');
+const blanks = [];
+for (let i = 0; i < runs; i++) {
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(path.join(blankFolder, "blank.html")).href);
+  blanks.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd));
+  await page.close();
+}
+fs.rmSync(blankFolder, { recursive: true, force: true });
+
 // A change: the form's change event through the core to the drawn tables,
 // with the layout it causes, alternating two fights so that every cell moves.
 const page = await browser.newPage();
@@ -72,4 +85,5 @@ await browser.close();
 console.log(`page size (every file of ${webDir})   ${(bytes / 1024).toFixed(1)} KB    target < 500 KB`);
 console.log(`first render, median / max of ${runs}    ${ms(median(firstRenders))} / ${ms(Math.max(...firstRenders))}    target < 300 ms`);
 console.log(`  of which: page and scripts loaded ${ms(median(scriptsRun))}, core compiled ${ms(median(coresReady))} (medians, from the start)`);
+console.log(`  baseline: a blank page loaded in ${ms(median(blanks))} (median)`);
 console.log(`change to drawn tables, median / p95 of 200    ${ms(median(changes))} / ${ms(p95(changes))}    target < 16.7 ms (a frame)`);
