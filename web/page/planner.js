@@ -234,11 +234,24 @@
     return "rgb(" + r + ", " + g + ", " + b + ")";
   }
 
+  // Only what changed is written, as the overlay does: an unchanged cell
+  // costs the browser no style or layout work.
+  function setText(node, text) {
+    if (node.textContent !== text) node.textContent = text;
+  }
+
+  function setStyle(node, property, colorref) {
+    if (node.dataset[property] !== String(colorref)) {
+      node.dataset[property] = String(colorref);
+      node.style[property] = cssColor(colorref);
+    }
+  }
+
   function drawLabel(id, label) {
     const node = document.getElementById(id);
-    node.textContent = label.text;
-    node.style.color = cssColor(label.text_color);
-    node.style.backgroundColor = cssColor(label.back_color);
+    setText(node, label.text);
+    setStyle(node, "color", label.text_color);
+    setStyle(node, "backgroundColor", label.back_color);
   }
 
   function drawTable(id, texts, backs) {
@@ -248,8 +261,8 @@
       const tr = body.rows[r] || body.insertRow();
       row.forEach((text, c) => {
         const td = tr.cells[c] || tr.insertCell();
-        td.textContent = text;
-        if (backs) td.style.backgroundColor = cssColor(backs[r][c]);
+        setText(td, text);
+        if (backs) setStyle(td, "backgroundColor", backs[r][c]);
       });
     });
   }
