@@ -4,6 +4,8 @@
 //   node planner-test.mjs WEB_DIR CALC_BINARY
 import puppeteer from "puppeteer-core";
 import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -222,6 +224,20 @@ for (const [bad, errorId, words] of badLinks) {
   if (!shown.errors.some((e) => e.includes("<b>bold</b>")))
     problems.push("the unknown setting is not shown as written: " + JSON.stringify(shown.errors));
   check("markup in the address stays text", problems.concat(pageProblems()));
+}
+
+// ---- without its core the page says so instead of staying blank
+{
+  const problems = [];
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "orvask-planner-"));
+  for (const name of ["index.html", "planner.css", "planner.js"]) fs.copyFileSync(path.join(webDir, name), path.join(folder, name));
+  await page.goto(pathToFileURL(path.join(folder, "index.html")).href + "?attack=genma:0:1");
+  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  const message = await page.evaluate(() => document.getElementById("page-error").textContent);
+  if (!message.startsWith("計算部を読み込めませんでした")) problems.push("no message: " + JSON.stringify(message));
+  strayRequests.splice(0);  // that folder's own files, the missing core among them
+  fs.rmSync(folder, { recursive: true, force: true });
+  check("a page without its core names the fault", problems.concat(pageProblems()));
 }
 
 await browser.close();
