@@ -296,7 +296,13 @@
     link.textContent = location.href.split("?")[0] + query;
     if (pendingQuery === null) {
       setTimeout(() => {
-        if (location.search !== pendingQuery) history.replaceState(null, "", pendingQuery || location.pathname);
+        // A browser may refuse to change the address of a page opened from
+        // disk; the link below the tables still holds the set-up.
+        try {
+          if (location.search !== pendingQuery) history.replaceState(null, "", pendingQuery || location.pathname);
+        } catch (error) {
+          // the address stays as it was
+        }
         pendingQuery = null;
       }, 0);
     }
