@@ -26,6 +26,33 @@ function p95(values) {
 }
 const ms = (v) => v.toFixed(1) + " ms";
 
+// CPU time (user + system) of the browser and every process it started, from
+// /proc: unlike wall time it does not grow while the machine is busy with
+// other work.
+function browserCpuMs(rootPid) {
+  const ticksPerMs = 100 / 1000;  // USER_HZ
+  const children = new Map();
+  const times = new Map();
+  for (const entry of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try { stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8"); } catch { continue; }
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    const ppid = Number(fields[1]);
+    if (!children.has(ppid)) children.set(ppid, []);
+    children.get(ppid).push(Number(entry));
+    times.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+  }
+  let total = 0;
+  const pending = [rootPid];
+  while (pending.length) {
+    const pid = pending.pop();
+    total += times.get(pid) || 0;
+    pending.push(...(children.get(pid) || []));
+  }
+  return total / ticksPerMs;
+}
+
 let bytes = 0;
 for (const name of fs.readdirSync(webDir)) bytes += fs.statSync(path.join(webDir, name)).size;
 
@@ -37,11 +64,15 @@ const browser = await puppeteer.launch({
 
 // First render: from the start of the navigation (the page's time origin) to
 // the end of the script's first drawing, each run in a fresh page.
-const firstRenders = [], scriptsRun = [], coresReady = [];
+const browserPid = browser.process().pid;
+const firstRenders = [], scriptsRun = [], coresReady = [], cpu = [];
 for (let i = 0; i < runs; i++) {
   const page = await browser.newPage();
+  const cpuBefore = browserCpuMs(browserPid);
   await page.goto(pageUrl);
-  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  // Polled now and then: polling on every frame would add the frames' work.
+  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000, polling: 100 });
+  cpu.push(browserCpuMs(browserPid) - cpuBefore);
   const [scripts, core, drawn] = await page.evaluate(() => [
     performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd, window.plannerCoreReady,
     window.plannerReady]);
@@ -54,10 +85,12 @@ for (let i = 0; i < runs; i++) {
 // The floor: a page with one paragraph, to its DOMContentLoaded, in the same browser.
 const blankFolder = fs.mkdtempSync(path.join(os.tmpdir(), "orvask-blank-"));
 fs.writeFileSync(path.join(blankFolder, "blank.html"), '<!DOCTYPE html><meta charset="utf-8"><p>blank</p>');
-const blanks = [];
+const blanks = [], blankCpu = [];
 for (let i = 0; i < runs; i++) {
   const page = await browser.newPage();
+  const cpuBefore = browserCpuMs(browserPid);
   await page.goto(pathToFileURL(path.join(blankFolder, "blank.html")).href);
+  blankCpu.push(browserCpuMs(browserPid) - cpuBefore);
   blanks.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd));
   await page.close();
 }
@@ -85,5 +118,6 @@ await browser.close();
 console.log(`page size (every file of ${webDir})   ${(bytes / 1024).toFixed(1)} KB    target < 500 KB`);
 console.log(`first render, median / max of ${runs}    ${ms(median(firstRenders))} / ${ms(Math.max(...firstRenders))}    target < 300 ms`);
 console.log(`  of which: page and scripts loaded ${ms(median(scriptsRun))}, core compiled ${ms(median(coresReady))} (medians, from the start)`);
-console.log(`  baseline: a blank page loaded in ${ms(median(blanks))} (median)`);
+console.log(`  browser CPU time until then, median    ${ms(median(cpu))}`);
+console.log(`  baseline: a blank page loaded in ${ms(median(blanks))}, browser CPU time ${ms(median(blankCpu))} (medians)`);
 console.log(`change to drawn tables, median / p95 of 200    ${ms(median(changes))} / ${ms(p95(changes))}    target < 16.7 ms (a frame)`);
