@@ -143,13 +143,18 @@ for (const args of fights) {
   await page.select("select[name='guard.row']", "3");
   await page.select("select[name='attack.kind']", "blue");
   await page.select("select[name='attack.index']", "4");
+  await page.select("select[name='attack.choice']", "1");
   await page.select("select[name='attack-modifier']", "3");
+  await page.select("select[name='blue-rank']", "40");
+  await page.click("input[name='guard.pinned']");
   const changed = await page.evaluate(readPage);
   expectEqual(problems, "not reloaded", await page.evaluate(() => window.notReloaded), true);
-  const link = "?attack=blue:4:pinned=1&guard=red:0:row=3&red-rank=50&brightness=2&attack-modifier=3";
+  const link = "?attack=blue:4:choice=1:pinned=1&guard=red:0:row=3:pinned=1&red-rank=50&blue-rank=40&brightness=2" +
+               "&attack-modifier=3";
   expectEqual(problems, "address after the changes", await addressAfter(link), link);
-  compareView(problems, changed, calcShow(["--attack", "blue:4:pinned=1", "--guard", "red:0:row=3", "--red-rank", "50",
-                                           "--brightness", "2", "--attack-modifier", "3"]));
+  compareView(problems, changed, calcShow(["--attack", "blue:4:choice=1:pinned=1", "--guard", "red:0:row=3:pinned=1",
+                                           "--red-rank", "50", "--blue-rank", "40", "--brightness", "2",
+                                           "--attack-modifier", "3"]));
   const reopened = await open(await page.evaluate(() => location.search));
   expectEqual(problems, "reopened", reopened, changed);
   check("a change updates the address, which opens the same fight", problems.concat(pageProblems()));
