@@ -40,7 +40,7 @@ win: deps
 # The fight planner page: the core as WebAssembly (emscripten; its optimizer
 # needs Debian's Node modules) beside the page's own files, in $(WEB).
 web: deps
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEBB) -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEBB) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEBB) -j$(JOBS) --target orvask-planner
 	@rm -rf $(WEB) && mkdir -p $(WEB)
 	@cp web/page/index.html web/page/planner.css web/page/planner.js $(WEBB)/web/orvask-core.js $(WEB)/
@@ -63,6 +63,10 @@ bench: release
 # The overlay pair's figures under Wine (start-up, CPU, latency, hook, memory).
 measure: win
 	@scripts/measure.sh $(WIN)
+
+# The planner page's size, first render and recalculation time in headless Chromium.
+measure-web: web
+	@scripts/measure-web.sh $(WEB)
 
 clean:
 	rm -rf build

@@ -65,7 +65,7 @@ def check_planner_page(html):
     # its own files beside it, so it works from disk and asks no other host.
     problems = []
     for ref in re.findall(r'(?:src|href)="([^"]*)"', html):
-        if ref.startswith("#"):
+        if ref.startswith(("#", "data:")):  # inside the page itself
             continue
         if "planner/" + ref not in PLANNER:
             problems.append(f"refers to {ref}, not one of its own files")

@@ -4,6 +4,8 @@
 //   node planner-test.mjs WEB_DIR CALC_BINARY
 import puppeteer from "puppeteer-core";
 import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -56,7 +58,7 @@ function readPage() {
   return {
     attack_label: label("attack-label"), guard_label: label("guard-label"), actions: texts("actions"),
     upper: texts("upper"), upper_back: backs("upper"), lower: texts("lower"), lower_back: backs("lower"),
-    search: location.search, errors: visibleErrors,
+    errors: visibleErrors,
   };
 }
 
@@ -96,6 +98,14 @@ async function open(search) {
   return page.evaluate(readPage);
 }
 
+// The page writes its address just after drawing: wait for the expected one,
+// with a deadline, and give what it then is.
+async function addressAfter(expected) {
+  await page.waitForFunction((q) => decodeURIComponent(location.search) === q, { timeout: 5000 }, expected)
+    .catch(() => {});
+  return page.evaluate(() => decodeURIComponent(location.search));
+}
+
 // Links are checked with every page error and stray request seen on the way.
 function pageProblems() {
   const problems = pageErrors.splice(0).map((m) => "script error: " + m);
@@ -120,7 +130,7 @@ for (const args of fights) {
   const problems = [];
   const shown = await open(link);
   compareView(problems, shown, calcShow(args));
-  expectEqual(problems, "address after opening", decodeURIComponent(shown.search), link);
+  expectEqual(problems, "address after opening", await addressAfter(link), link);
   expectEqual(problems, "messages", shown.errors, []);
   check("fight " + (link || "(empty link)"), problems.concat(pageProblems()));
 }
@@ -133,14 +143,19 @@ for (const args of fights) {
   await page.select("select[name='guard.row']", "3");
   await page.select("select[name='attack.kind']", "blue");
   await page.select("select[name='attack.index']", "4");
+  await page.select("select[name='attack.choice']", "1");
   await page.select("select[name='attack-modifier']", "3");
+  await page.select("select[name='blue-rank']", "40");
+  await page.click("input[name='guard.pinned']");
   const changed = await page.evaluate(readPage);
   expectEqual(problems, "not reloaded", await page.evaluate(() => window.notReloaded), true);
-  const link = "?attack=blue:4:pinned=1&guard=red:0:row=3&red-rank=50&brightness=2&attack-modifier=3";
-  expectEqual(problems, "address after the changes", decodeURIComponent(changed.search), link);
-  compareView(problems, changed, calcShow(["--attack", "blue:4:pinned=1", "--guard", "red:0:row=3", "--red-rank", "50",
-                                           "--brightness", "2", "--attack-modifier", "3"]));
-  const reopened = await open(changed.search);
+  const link = "?attack=blue:4:choice=1:pinned=1&guard=red:0:row=3:pinned=1&red-rank=50&blue-rank=40&brightness=2" +
+               "&attack-modifier=3";
+  expectEqual(problems, "address after the changes", await addressAfter(link), link);
+  compareView(problems, changed, calcShow(["--attack", "blue:4:choice=1:pinned=1", "--guard", "red:0:row=3:pinned=1",
+                                           "--red-rank", "50", "--blue-rank", "40", "--brightness", "2",
+                                           "--attack-modifier", "3"]));
+  const reopened = await open(await page.evaluate(() => location.search));
   expectEqual(problems, "reopened", reopened, changed);
   check("a change updates the address, which opens the same fight", problems.concat(pageProblems()));
 }
@@ -151,7 +166,8 @@ for (const args of fights) {
   await open("?attack=genma:3:2:pinned=1&guard=red:5:row=2&red-rank=9&attack-rank=4");
   await page.click("#swap");
   const swapped = await page.evaluate(readPage);
-  expectEqual(problems, "address", decodeURIComponent(swapped.search), "?attack=red:5:row=2&guard=genma:3:2:pinned=1&red-rank=9&attack-rank=4");
+  const link = "?attack=red:5:row=2&guard=genma:3:2:pinned=1&red-rank=9&attack-rank=4";
+  expectEqual(problems, "address", await addressAfter(link), link);
   compareView(problems, swapped, calcShow(["--attack", "red:5:row=2", "--guard", "genma:3:2:pinned=1", "--red-rank", "9",
                                            "--attack-rank", "4"]));
   check("攻守反転 swaps the sides", problems.concat(pageProblems()));
@@ -161,8 +177,8 @@ for (const args of fights) {
 {
   const problems = [];
   const shown = await open("?guard=genma:01:3:row=3:ability=-4:light=+2&attack=red:1:pinned=1:choice=1&red-rank=012");
-  expectEqual(problems, "address", decodeURIComponent(shown.search),
-              "?attack=red:1:choice=1:pinned=1&guard=genma:1:3:light=2:ability=-4:row=3&red-rank=12");
+  const link = "?attack=red:1:choice=1:pinned=1&guard=genma:1:3:light=2:ability=-4:row=3&red-rank=12";
+  expectEqual(problems, "address", await addressAfter(link), link);
   compareView(problems, shown, calcShow(fights[1]));
   check("a link in another order or with leading zeros", problems.concat(pageProblems()));
 }
@@ -213,6 +229,20 @@ for (const [bad, errorId, words] of badLinks) {
   if (!shown.errors.some((e) => e.includes("<b>bold</b>")))
     problems.push("the unknown setting is not shown as written: " + JSON.stringify(shown.errors));
   check("markup in the address stays text", problems.concat(pageProblems()));
+}
+
+// ---- without its core the page says so instead of staying blank
+{
+  const problems = [];
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "orvask-planner-"));
+  for (const name of ["index.html", "planner.css", "planner.js"]) fs.copyFileSync(path.join(webDir, name), path.join(folder, name));
+  await page.goto(pathToFileURL(path.join(folder, "index.html")).href + "?attack=genma:0:1");
+  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  const message = await page.evaluate(() => document.getElementById("page-error").textContent);
+  if (!message.startsWith("計算部を読み込めませんでした")) problems.push("no message: " + JSON.stringify(message));
+  strayRequests.splice(0);  // that folder's own files, the missing core among them
+  fs.rmSync(folder, { recursive: true, force: true });
+  check("a page without its core names the fault", problems.concat(pageProblems()));
 }
 
 await browser.close();

@@ -82,13 +82,22 @@
         : part === "rank" ? kind !== "genma"
         : part === "choice" ? kind === "genma" : false;
     }
+    // The lists are filled again only when what they list changes.
     const index = control(side, "index");
-    if (kind === "genma") fillSelect(index, names.genma.map((n, i) => [i, i + " " + n]));
-    else if (kind !== "none") fillSelect(index, names.users.map((u, i) => [i, i + " " + u.name]));
+    const indexList = kind === "genma" ? "genma" : "user";
+    if (kind !== "none" && index.dataset.list !== indexList) {
+      if (kind === "genma") fillSelect(index, names.genma.map((n, i) => [i, i + " " + n]));
+      else fillSelect(index, names.users.map((u, i) => [i, i + " " + u.name]));
+      index.dataset.list = indexList;
+    }
     if (index.selectedIndex < 0) index.selectedIndex = 0;
     const choice = control(side, "choice");
     const user = kind === "red" || kind === "blue" ? names.users[Number(index.value)] : null;
-    fillSelect(choice, user ? user.techniques.map((t, i) => [i, t]) : [[0, "-"]]);
+    const choiceList = user ? index.value : "-";
+    if (choice.dataset.list !== choiceList) {
+      fillSelect(choice, user ? user.techniques.map((t, i) => [i, t]) : [[0, "-"]]);
+      choice.dataset.list = choiceList;
+    }
     if (choice.selectedIndex < 0) choice.selectedIndex = 0;
   }
 
@@ -225,11 +234,24 @@
     return "rgb(" + r + ", " + g + ", " + b + ")";
   }
 
+  // Only what changed is written, as the overlay does: an unchanged cell
+  // costs the browser no style or layout work.
+  function setText(node, text) {
+    if (node.textContent !== text) node.textContent = text;
+  }
+
+  function setStyle(node, property, colorref) {
+    if (node.dataset[property] !== String(colorref)) {
+      node.dataset[property] = String(colorref);
+      node.style[property] = cssColor(colorref);
+    }
+  }
+
   function drawLabel(id, label) {
     const node = document.getElementById(id);
-    node.textContent = label.text;
-    node.style.color = cssColor(label.text_color);
-    node.style.backgroundColor = cssColor(label.back_color);
+    setText(node, label.text);
+    setStyle(node, "color", label.text_color);
+    setStyle(node, "backgroundColor", label.back_color);
   }
 
   function drawTable(id, texts, backs) {
@@ -239,8 +261,8 @@
       const tr = body.rows[r] || body.insertRow();
       row.forEach((text, c) => {
         const td = tr.cells[c] || tr.insertCell();
-        td.textContent = text;
-        if (backs) td.style.backgroundColor = cssColor(backs[r][c]);
+        setText(td, text);
+        if (backs) setStyle(td, "backgroundColor", backs[r][c]);
       });
     });
   }
@@ -262,11 +284,29 @@
     }
     setError("page-error", "");
     draw(result);
-    const query = queryOf(settings);
+    showAddress(queryOf(settings));
+  }
+
+  // The address follows after the drawing: replacing it is a round trip to
+  // the browser that costs more than the whole recalculation.
+  let pendingQuery = null;
+  function showAddress(query) {
     const link = document.getElementById("share-link");
     link.href = query || location.pathname;
     link.textContent = location.href.split("?")[0] + query;
-    if (location.search !== query) history.replaceState(null, "", query || location.pathname);
+    if (pendingQuery === null) {
+      setTimeout(() => {
+        // A browser may refuse to change the address of a page opened from
+        // disk; the link below the tables still holds the set-up.
+        try {
+          if (location.search !== pendingQuery) history.replaceState(null, "", pendingQuery || location.pathname);
+        } catch (error) {
+          // the address stays as it was
+        }
+        pendingQuery = null;
+      }, 0);
+    }
+    pendingQuery = query;
   }
 
   function onChange(event) {
@@ -285,6 +325,7 @@
   }
 
   function start(core) {
+    window.plannerCoreReady = performance.now();
     const run = core.cwrap("orvask_calc", "string", ["string"]);
     calc = (words) => JSON.parse(run(words.join("\n")));
     names = calc(["names", "--json"]);
