@@ -1,8 +1,10 @@
-// The overlay's window thread may be busy (a slow send, a window that does
-// not answer a search): the desktop's mouse must not wait for it, and presses
-// it handles late still count by when they happened. The tests keep that
-// thread busy by suspending it, which stops it harder than any slow handler.
+// The overlay's mouse hook under real input. The overlay's window thread may
+// be busy (a slow send, a window that does not answer a search): the
+// desktop's mouse must not wait for it, and presses it handles late still
+// count by when they happened. The tests keep that thread busy by suspending
+// it, which stops it harder than any slow handler.
 #include "DesktopBackdrop.h"
+#include "ProcessWindows.h"
 #include "ProgramPair.h"
 #include "RemoteRead.h"
 #include "WaitFor.h"
@@ -112,7 +114,7 @@ private:
     bool m_bSuspended = false;
 };
 
-class BusyOverlay : public ::testing::Test {
+class MouseHook : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -125,7 +127,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BusyOverlay, PointerMovesAndClicksReachAnotherProgramPromptly)
+TEST_F(MouseHook, PointerMovesAndClicksReachAnotherProgramWhileTheOverlayIsBusy)
 {
     CPointerTarget target;
     // Without a hold-up a move arrives as soon as the input tool has run;
@@ -158,7 +160,7 @@ TEST_F(BusyOverlay, PointerMovesAndClicksReachAnotherProgramPromptly)
     EXPECT_TRUE(WaitFor([&] { return IsRegionShown(m_Pair.PanelWindow()); }));
 }
 
-TEST_F(BusyOverlay, PressesHandledLateCountByWhenTheyHappened)
+TEST_F(MouseHook, PressesHandledLateCountByWhenTheyHappened)
 {
     // Two single clicks well apart, both handled when the thread runs again:
     // no double click.
@@ -180,4 +182,29 @@ TEST_F(BusyOverlay, PressesHandledLateCountByWhenTheyHappened)
     }
     EXPECT_TRUE(WaitFor([&] { return IsRegionShown(m_Pair.OverlayWindow()); }))
         << "a double click handled late was lost";
+}
+
+TEST_F(MouseHook, HookIsSetAgainAfterUnlockAndResume)
+{
+    // The library's hidden window takes the session and power notices.
+    const std::vector<HWND> events = TopLevelWindowsOf(m_Pair.OverlayId(), L"GlobalMouseHookEvents");
+    ASSERT_EQ(events.size(), 1u);
+    DWORD_PTR dwResult = 0;
+    const struct {
+        UINT message;
+        WPARAM wParam;
+    } notices[] = {
+        {WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK},
+        {WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK},
+        {WM_POWERBROADCAST, PBT_APMSUSPEND},
+        {WM_POWERBROADCAST, PBT_APMRESUMESUSPEND},
+        {WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC},
+    };
+    for (const auto& notice : notices)
+        ASSERT_TRUE(SendMessageTimeoutW(events[0], notice.message, notice.wParam, 0, SMTO_NORMAL, 5000, &dwResult));
+
+    // Still reporting: a long right hold on the desktop shows the panel.
+    MoveMouse(BareDesktop);
+    HoldRightButton(800);
+    EXPECT_TRUE(WaitFor([&] { return IsRegionShown(m_Pair.PanelWindow()); }));
 }
