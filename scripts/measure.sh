@@ -60,7 +60,7 @@ cpu_share "$overlay_pid" sleep "$hidden_seconds" | tee "$results/cpu-hidden"
 
 echo "-- pointer delay, the overlay hidden, the game running"
 probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-hidden-running/' | tee "$results/pointer-hidden-running"
-xdotool mousemove 600 450
+xdotool mousemove 600 450; sleep 1
 
 echo "-- CPU while shown, the game pointing at one unit, over 20 s (where the time goes: following the cursor alone)"
 xdotool click --repeat 2 --delay 120 1; sleep 1
@@ -78,7 +78,7 @@ probe_run event-latency 50 | tee "$results/latency"
 
 echo "-- pointer delay, the overlay shown, the game running"
 probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-shown-running/' | tee "$results/pointer-shown-running"
-xdotool mousemove 600 450
+xdotool mousemove 600 450; sleep 1
 
 sim_pid=$(linux_pid_of gamesim.exe)
 kill "$sim_pid" 2>/dev/null
