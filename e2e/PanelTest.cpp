@@ -194,8 +194,8 @@ TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
     else
         EXPECT_TRUE(next);
 
-    // Hidden, the overlay stops its timer and watches for the key instead;
-    // the technique still changes, as the hidden label shows.
+    // Hidden, the overlay keeps polling the key while TAB can change the
+    // pinned genma-user's technique, as the hidden label shows.
     ASSERT_NO_FATAL_FAILURE(HideOverlay());
     const std::wstring strShown = RemoteWindowText(hLabel);
     KeyDown(L"Tab");

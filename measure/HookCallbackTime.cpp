@@ -4,6 +4,8 @@
 // the outer hook's entry to the inner hook's entry is the library's callback
 // plus one chaining call. The same chain without the library (outer, inner)
 // gives that chaining call alone; the difference is the library's own share.
+// The library runs its hook on a thread of its own, so that share includes
+// the system's hand-over to that thread and back.
 #include "Commands.h"
 #include "Samples.h"
 #include "Stopwatch.h"

@@ -17,6 +17,17 @@ bool PointAt(unsigned identifier)
                                        &dwResult) && dwResult == 1;
 }
 
+int PointAtCommand(int argc, wchar_t** argv)
+{
+    if (argc != 1)
+        return 2;
+    if (std::wcscmp(argv[0], L"genma-a") == 0)
+        return PointAt(kGenmaA) ? 0 : 1;
+    if (std::wcscmp(argv[0], L"red-user") == 0)
+        return PointAt(kRedUser) ? 0 : 1;
+    return 2;
+}
+
 int PointCycle(int argc, wchar_t** argv)
 {
     if (argc != 2)

@@ -17,6 +17,10 @@ constexpr Command kCommands[] = {
     {L"hook-time", HookCallbackTime},
     {L"working-set", WorkingSet},
     {L"start-to-window", StartToWindow},
+    {L"pointer-delay", PointerDelay},
+    {L"hung-window", HungWindow},
+    {L"overlay-answer", OverlayAnswer},
+    {L"point-at", PointAtCommand},
 };
 }  // namespace
 
@@ -26,6 +30,6 @@ int wmain(int argc, wchar_t** argv)
         if (argc >= 2 && std::wcscmp(argv[1], command.name) == 0)
             return command.run(argc - 2, argv + 2);
     }
-    std::fprintf(stderr, "usage: orvask-probe start-to-bound|point-cycle|event-latency|hook-time|working-set|start-to-window ...\n");
+    std::fprintf(stderr, "usage: orvask-probe start-to-bound|point-cycle|event-latency|hook-time|working-set|start-to-window|pointer-delay|hung-window|overlay-answer|point-at ...\n");
     return 2;
 }

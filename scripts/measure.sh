@@ -38,6 +38,10 @@ cpu_share "$base_pid" sleep "$baseline_seconds" | tee "$results/base-cpu"
 echo "vmrss-mb orvask-baseline.exe $(vmrss_mb "$base_pid")" | tee "$results/base-rss"
 kill "$base_pid" 2>/dev/null
 
+pointer_events=${MEASURE_POINTER_EVENTS:-20}
+echo "-- pointer delay without the overlay: $pointer_events real moves over the probe's own window, from starting xdotool to its WM_MOUSEMOVE (the game simulator running)"
+probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-none-running/' | tee "$results/pointer-none"
+
 echo "-- hook callback: the probe's own hooks around GlobalMouseHook.dll's, 200 wheel turns (twice: with and without the library)"
 probe_run hook-time "$(windows_path "$programs/GlobalMouseHook.dll")" 200 | tee "$results/hook"
 
@@ -54,6 +58,10 @@ panel_pid=$(linux_pid_of ORVASK_UM.exe)
 echo "-- CPU of the overlay's process (utime+stime from /proc/$overlay_pid/stat), hidden, over $hidden_seconds s"
 cpu_share "$overlay_pid" sleep "$hidden_seconds" | tee "$results/cpu-hidden"
 
+echo "-- pointer delay, the overlay hidden, the game running"
+probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-hidden-running/' | tee "$results/pointer-hidden-running"
+xdotool mousemove 600 450; sleep 1
+
 echo "-- CPU while shown, the game pointing at one unit, over 20 s (where the time goes: following the cursor alone)"
 xdotool click --repeat 2 --delay 120 1; sleep 1
 cpu_share "$overlay_pid" sleep 20 | tee "$results/cpu-shown-still"
@@ -67,6 +75,41 @@ wait "$cycle_pid"
 
 echo "-- wheel turn to updated attack label: 50 events, each pinning the other of two genma (label read every 1 ms); then 50 side swaps sent as messages (the overlay's redisplay alone)"
 probe_run event-latency 50 | tee "$results/latency"
+
+echo "-- pointer delay, the overlay shown, the game running"
+probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-shown-running/' | tee "$results/pointer-shown-running"
+xdotool mousemove 600 450; sleep 1
+
+sim_pid=$(linux_pid_of gamesim.exe)
+kill "$sim_pid" 2>/dev/null
+sleep 2
+echo "-- the game absent, the overlay shown: pointer delay; CPU over 20 s; how long a message sent to the overlay waits (its ticks' length), every 37 ms over 10 s"
+probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-shown-absent/' | tee "$results/pointer-shown-absent"
+cpu_share "$overlay_pid" sleep 20 | tee "$results/cpu-shown-absent"
+probe_run overlay-answer 10 | tee "$results/answer-absent"
+
+echo "-- the same with one window on the desktop that never takes a message"
+"$wine" "$probe" hung-window 600 >/dev/null 2>&1 &
+hung_job=$!
+sleep 3
+probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-shown-absent-hung/' | tee "$results/pointer-shown-absent-hung"
+probe_run overlay-answer 10 | sed 's/^overlay-answer/overlay-answer-hung/' | tee "$results/answer-hung"
+kill "$(linux_pid_of "orvask-probe.exe hung-window")" 2>/dev/null; kill "$hung_job" 2>/dev/null
+
+echo "-- the game back, the overlay hidden with the red genma-user pinned as attack side (TAB may cycle his techniques): CPU over $hidden_seconds s"
+"$wine" "$build/gamesim/gamesim.exe" --image "$here/../calc/examples/battle.image" --maximized >/dev/null 2>&1 &
+wait_for_class gamesim.exe || exit 1
+sleep 2
+xdotool mousemove 600 450 click --repeat 2 --delay 120 1; sleep 1
+probe_run point-at red-user
+xdotool click 5; sleep 1
+cpu_share "$overlay_pid" sleep "$hidden_seconds" | tee "$results/cpu-hidden-pinned"
+
+sim_pid=$(linux_pid_of gamesim.exe)
+kill "$sim_pid" 2>/dev/null
+sleep 2
+echo "-- the game absent, the overlay hidden: pointer delay"
+probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-hidden-absent/' | tee "$results/pointer-hidden-absent"
 
 echo "-- working set after more than a minute of use"
 for name in ORVASK_U.exe ORVASK_UM.exe; do
