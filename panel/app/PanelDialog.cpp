@@ -58,7 +58,8 @@ BOOL CORVASK_UMDlg::OnInitDialog()
     m_bDragByClient = true;
     SetRegionVisible(false);  // until the overlay shows it
     m_OverlayWatch.Start(m_hWnd, WM_OVERLAY_ENDED);
-    return TRUE;
+    ShowWithoutActivating();  // only the player's click activates the panel
+    return FALSE;
 }
 
 void CORVASK_UMDlg::FillSettingBoxes()
