@@ -141,7 +141,8 @@ bool CORVASK_UMDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CORVASK_UMDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_OVERLAY_ENDED) {
-        CloseSelf();
+        if (m_OverlayWatch.HasEnded())
+            CloseSelf();
         return 0;
     }
     return CDialogBase::WindowProc(message, wParam, lParam);
