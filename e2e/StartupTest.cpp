@@ -2,6 +2,7 @@
 // it, whatever the current directory; a second overlay and an overlay without
 // its panel end at once.
 #include "DesktopBackdrop.h"
+#include "MessageNames.h"
 #include "ProcessWindows.h"
 #include "ProgramPair.h"
 #include "RemoteRead.h"
@@ -72,6 +73,16 @@ TEST(ProgramStartup, APanelEndsWithItsKilledOverlayAndAStartAgainBindsANewPair)
     CProgramPair pair;
     ASSERT_TRUE(pair.Start());
     ASSERT_TRUE(pair.FindWindows()) << pair.Problem();
+
+    // Stray private messages end nothing while the overlay runs. Posted
+    // messages are handled in order: once the toggle posted last has shown
+    // the panel, the ones before it have been handled.
+    const HWND hPanel = pair.PanelWindow();
+    for (UINT uMessage = WM_APP; uMessage < WM_APP + 8; ++uMessage)
+        PostMessageW(hPanel, uMessage, 0, 0);
+    PostMessageW(hPanel, RegisterWindowMessageW(MsgNameChangeVisible), 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsRegionShown(hPanel); })) << "the panel no longer handles messages";
+    EXPECT_TRUE(pair.IsPanelRunning());
 
     // Left behind, the panel would keep its lock and every new panel would end.
     ASSERT_TRUE(TerminateProcess(pair.OverlayProcess(), 1));

@@ -12,6 +12,9 @@ constexpr UINT PeerAnswerTimeoutMs = 250;
 // the peer's thread as hung. While it waits, messages sent to this thread are
 // still handled, as with a plain send, so two programs sending to each other
 // at once do not lock each other up.
-// True with the peer's answer in *pResult (when given); false when the peer
-// did not answer: the caller then acts as if the peer were gone.
+// A peer that did not answer in time is silent from then on until it answers
+// again: messages to it are still delivered in order, but nothing waits for
+// them. True with the peer's answer in *pResult (when given); false when the
+// peer did not answer: the caller then acts as if the peer were gone.
+// Call it from one thread per peer (the user-interface thread).
 bool SendToPeer(HWND hPeer, UINT message, WPARAM wParam = 0, LPARAM lParam = 0, LRESULT* pResult = nullptr);

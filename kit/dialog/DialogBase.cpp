@@ -59,6 +59,18 @@ void CDialogBase::SetRegionVisible(bool bShow)
     // The window owns the region once it is set.
     if (rgn.GetSafeHandle() && ::SetWindowRgn(m_hWnd, rgn.GetSafeHandle(), TRUE))
         rgn.Detach();
+    // A hidden window that keeps the keyboard leaves the player's keys nowhere.
+    if (!bShow && m_hReturnFocus) {
+        if (::GetForegroundWindow() == m_hWnd && ::IsWindow(m_hReturnFocus))
+            ::SetForegroundWindow(m_hReturnFocus);
+        m_hReturnFocus = nullptr;
+    }
+}
+
+void CDialogBase::ShowWithoutActivating()
+{
+    m_bNeverActivateOnShow = true;
+    ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
 }
 
 unsigned CDialogBase::GetOffScreenEdges(HWND hWnd, int x, int y) const
@@ -122,8 +134,9 @@ void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
     PixelSize size = ::FitToControls(dialog, WindowPixelRect(hRightControl), WindowPixelRect(hBottomControl),
                                      (GetExStyle() & WS_EX_WINDOWEDGE) != 0, ::GetSystemMetrics(SM_CXEDGE),
                                      ::GetSystemMetrics(SM_CYEDGE));
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, dialog.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    // Sizing never activates: some platforms activate even a hidden window.
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, dialog.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -149,6 +162,15 @@ LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_WINDOWPOSCHANGING:
         if (!m_bAllowShow && lParam)
             reinterpret_cast<WINDOWPOS*>(lParam)->flags &= ~SWP_SHOWWINDOW;
+        // Also when the platform turns the first show into the one its
+        // starter asked for, which may activate.
+        if (m_bNeverActivateOnShow && lParam && (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))
+            reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOACTIVATE;
+        break;
+    case WM_MOUSEACTIVATE:
+        // Before the click activates the dialog: who has the keyboard now.
+        if (::GetForegroundWindow() != m_hWnd)
+            m_hReturnFocus = ::GetForegroundWindow();
         break;
     }
     return CDialog::WindowProc(message, wParam, lParam);

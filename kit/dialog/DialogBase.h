@@ -46,6 +46,11 @@ public:
     // The same for a cursor position the caller has already read.
     bool MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
                         bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
+    // Shows the dialog without taking the keyboard from the window in front;
+    // from then on no show of it activates it. Called at the end of the
+    // dialog's initialisation, which then returns FALSE: setting the focus
+    // to a control would activate the dialog too.
+    void ShowWithoutActivating();
     // Puts the dialog at the top of the topmost windows, without activating
     // it, on the screen as well as in the window order (see the definition).
     void RaiseToTopmostTop();
@@ -59,4 +64,8 @@ private:
     // change: the question is slow and comes on every move.
     const std::vector<PixelRect>& Displays();
     std::vector<PixelRect> m_Displays;
+    bool m_bNeverActivateOnShow = false;
+    // The foreground window when the player clicked the dialog into the
+    // front; it gets the keyboard back when the dialog hides while active.
+    HWND m_hReturnFocus = nullptr;
 };

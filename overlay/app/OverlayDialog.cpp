@@ -59,7 +59,8 @@ BOOL CORVASK_UDlg::OnInitDialog()
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     InstallGlobalMouseHook(m_hWnd);
     StartTimer();
-    return TRUE;
+    ShowWithoutActivating();  // the game keeps the keyboard
+    return FALSE;
 }
 
 void CORVASK_UDlg::OnCancel()

@@ -75,7 +75,10 @@ void CORVASK_UDlg::LayoutOverlay()
     wcsncpy(m_nid.szTip, L"ORVASK_U", std::size(m_nid.szTip) - 1);
     ::Shell_NotifyIconW(NIM_ADD, &m_nid);
 
-    ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_LAYERED);
+    // It shows figures only: clicks pass through the translucent window to
+    // the one beneath it (the hook still sees them), and it never takes the
+    // keyboard.
+    ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, GetExStyle() | WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE);
     ::SetLayeredWindowAttributes(m_hWnd, 0, kAlpha, LWA_ALPHA);
     SetBackColor(0xFFFFFF);
 

@@ -19,7 +19,7 @@ bool LaunchPanel(PROCESS_INFORMATION& pi)
     STARTUPINFOW si{};
     si.cb = sizeof(si);
     si.dwFlags = STARTF_USESHOWWINDOW;
-    si.wShowWindow = SW_SHOWDEFAULT;
+    si.wShowWindow = SW_SHOWNOACTIVATE;  // the game keeps the keyboard
     pi = PROCESS_INFORMATION{};
     return ::CreateProcessW(strPanel.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) !=
            FALSE;

@@ -58,7 +58,8 @@ BOOL CORVASK_UMDlg::OnInitDialog()
     m_bDragByClient = true;
     SetRegionVisible(false);  // until the overlay shows it
     m_OverlayWatch.Start(m_hWnd, WM_OVERLAY_ENDED);
-    return TRUE;
+    ShowWithoutActivating();  // only the player's click activates the panel
+    return FALSE;
 }
 
 void CORVASK_UMDlg::FillSettingBoxes()
@@ -140,7 +141,8 @@ bool CORVASK_UMDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CORVASK_UMDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_OVERLAY_ENDED) {
-        CloseSelf();
+        if (m_OverlayWatch.HasEnded())
+            CloseSelf();
         return 0;
     }
     return CDialogBase::WindowProc(message, wParam, lParam);

@@ -35,6 +35,11 @@ void CParentProcessWatch::Stop()
     m_hProcess = nullptr;
 }
 
+bool CParentProcessWatch::HasEnded() const
+{
+    return m_hProcess && ::WaitForSingleObject(m_hProcess, 0) == WAIT_OBJECT_0;
+}
+
 void CALLBACK CParentProcessWatch::OnEnded(PVOID pContext, BOOLEAN)
 {
     const auto* pWatch = static_cast<const CParentProcessWatch*>(pContext);

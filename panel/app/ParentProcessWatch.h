@@ -18,6 +18,8 @@ public:
     // told apart (started by hand, or not ours to open).
     bool Start(HWND hWnd, UINT message);
     void Stop();
+    // True once the watched process has ended; a stray message proves nothing.
+    bool HasEnded() const;
 
 private:
     static void CALLBACK OnEnded(PVOID pContext, BOOLEAN bTimedOut);

@@ -171,6 +171,12 @@ TEST_F(CrossProcess, ABoundedSendGivesThePeersAnswerOrGivesUpOnASilentPeer)
     const DWORD dwStart = GetTickCount();
     EXPECT_FALSE(SendToPeer(g_hPeerWnd, WM_REG_CHANGE_VISIBLE, 0, 0, &result));
     EXPECT_LT(GetTickCount() - dwStart, StallMs / 2) << "the send waited for the silent peer";
+    // Silent now: the next sends wait for nothing. Its answers to them, once
+    // it takes messages again, end the silence.
+    const DWORD dwSilentStart = GetTickCount();
+    for (LPARAM lValue = 1; lValue <= 5; ++lValue)
+        EXPECT_FALSE(SendToPeer(g_hPeerWnd, WM_REG_REVISION_CHANGE, 0, lValue, &result));
+    EXPECT_LT(GetTickCount() - dwSilentStart, 2 * PeerAnswerTimeoutMs) << "sends to a silent peer still wait";
     EXPECT_TRUE(PumpUntil([&] { return SendToPeer(g_hPeerWnd, WM_REG_CHANGE_VISIBLE, 0, 0, &result); }, s_hPeer,
                           StallMs + 10000));
     EXPECT_EQ(result, static_cast<LRESULT>(WM_REG_CHANGE_VISIBLE));
