@@ -7,6 +7,7 @@
 #include "RegisteredMessages.h"
 #include "TabKeyWatch.h"
 #include "TableError.h"
+#include "TrayNotices.h"
 
 #include <windowsx.h>
 
@@ -59,6 +60,10 @@ BOOL CORVASK_UDlg::OnInitDialog()
         return TRUE;
     }
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Run elevated, the overlay still takes the map request any program may
+    // send, and hears of a new taskbar from the shell.
+    AllowMessageFromLowerIntegrity(m_hWnd, WM_REG_SWHO_MAP_DIALOG);
+    AllowMessageFromLowerIntegrity(m_hWnd, TaskbarCreatedMessage());
     InstallGlobalMouseHook(m_hWnd);
     StartTimer();
     return TRUE;
@@ -108,7 +113,18 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent != kRefreshTimer)
         return false;
     RunDisplayPass([this] { m_Cycle.OnTimerTick(); });
+    NoticeUnreadableGame();
     return true;
+}
+
+void CORVASK_UDlg::NoticeUnreadableGame()
+{
+    // Found but not readable: without a word the player would only see an
+    // overlay that never fills. Once per run is enough.
+    if (m_bToldUnreadableGame || m_Reader.LastFailure().step != GameReadFailure::OpenProcess)
+        return;
+    m_bToldUnreadableGame = true;
+    ShowTrayBalloon(m_nid, GameAccessDeniedTitle, GameAccessDeniedText);
 }
 
 bool CORVASK_UDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -129,6 +145,8 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_TRAYICON && lParam == WM_LBUTTONDOWN)
         TogglePanel();
+    if (message == TaskbarCreatedMessage())
+        ::Shell_NotifyIconW(NIM_ADD, &m_nid);
     if (message == WM_TAB_PRESSED)
         return RunDisplayPass([this] { m_Cycle.OnTabPressed(); });
     if (message == WM_DESTROY) {
