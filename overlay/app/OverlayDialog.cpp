@@ -8,6 +8,7 @@
 #include "TabKeyWatch.h"
 #include "TableError.h"
 #include "TrayNotices.h"
+#include "WindowsAbove.h"
 
 #include <windowsx.h>
 
@@ -230,14 +231,13 @@ void CORVASK_UDlg::PlaceNearCursor()
 {
     RECT rc{};
     ::GetWindowRect(m_hWnd, &rc);
-    const bool bMoved =
-        MoveNearCursor(CursorPos(), -((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
+    MoveNearCursor(CursorPos(), -((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
     // Topmost again, without taking the keyboard from the game; nothing to
-    // do while it rests at the top of the stack and no other window came to
-    // the front.
+    // do while no other window came to the front and none above it covers
+    // it, wherever the move took it.
     if (::GetForegroundWindow() != m_hLastForeground)
         RaiseToTop();
-    else if (bMoved || ::GetWindow(m_hWnd, GW_HWNDPREV))
+    else if (IsCoveredFromAbove(m_hWnd))
         ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
