@@ -2,24 +2,38 @@
 
 #include <commctrl.h>
 #include <cwchar>
+#include <string>
 
 namespace {
 CWinApp* g_pApp = nullptr;
+}  // namespace
+
+std::wstring ModuleFileName(HMODULE hModule)
+{
+    constexpr std::size_t kLongestPath = 32768;  // the platform's limit, in characters
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(hModule, &path[0], static_cast<DWORD>(path.size()));
+        if (n == 0)
+            return std::wstring();
+        if (n < path.size()) {  // otherwise the name was cut to fit
+            path.resize(n);
+            return path;
+        }
+        if (path.size() >= kLongestPath)
+            return std::wstring();
+        path.resize(path.size() * 2);
+    }
 }
 
 CWinApp::CWinApp()
 {
     g_pApp = this;
     m_hInstance = ::GetModuleHandleW(nullptr);
-    wchar_t path[MAX_PATH] = {};
-    DWORD n = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
-        return;
-    const wchar_t* name = path;
-    for (const wchar_t* p = path; *p; ++p)
-        if (*p == L'\\' || *p == L'/')
-            name = p + 1;
-    wcsncpy(m_szAppName, name, MAX_PATH - 1);
+    const std::wstring path = ModuleFileName(nullptr);
+    const std::size_t slash = path.find_last_of(L"\\/");
+    const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    wcsncpy(m_szAppName, name.c_str(), MAX_PATH - 1);
     if (wchar_t* dot = wcsrchr(m_szAppName, L'.'))
         *dot = L'\0';
 }

@@ -3,6 +3,12 @@
 
 #include <windows.h>
 
+#include <string>
+
+// The full path of a module (null: the executable), however long: a folder
+// may nest beyond MAX_PATH. Empty when the name cannot be had.
+std::wstring ModuleFileName(HMODULE hModule);
+
 // One global instance per program; the program's WinMain (in this library)
 // calls InitInstance and, if it returns TRUE, runs a message loop.
 class CWinApp

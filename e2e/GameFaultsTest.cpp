@@ -7,6 +7,7 @@
 #include "XdoTool.h"
 
 #include <climits>
+#include <thread>
 
 namespace {
 
@@ -37,6 +38,73 @@ protected:
     static constexpr DWORD SeveralRefreshesMs = 1000;
 };
 
+// A visible top-level window of this process whose thread never takes a
+// message until the object ends: every program that asks it for its text
+// waits out its own time-out.
+class CWindowThatNeverAnswers {
+public:
+    CWindowThatNeverAnswers()
+        : m_hReady(::CreateEventW(nullptr, TRUE, FALSE, nullptr)), m_hRelease(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
+    {
+        m_Thread = std::thread([this] {
+            HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"never answers", WS_POPUP, 0, 0, 4, 4, nullptr, nullptr,
+                                          nullptr, nullptr);
+            // The style alone: visible to a window search, kept off the display.
+            ::SetWindowLongW(hWnd, GWL_STYLE, ::GetWindowLongW(hWnd, GWL_STYLE) | WS_VISIBLE);
+            ::SetEvent(m_hReady);
+            ::WaitForSingleObject(m_hRelease, INFINITE);
+            ::DestroyWindow(hWnd);
+        });
+        ::WaitForSingleObject(m_hReady, 10000);
+    }
+    ~CWindowThatNeverAnswers()
+    {
+        ::SetEvent(m_hRelease);
+        m_Thread.join();
+        ::CloseHandle(m_hReady);
+        ::CloseHandle(m_hRelease);
+    }
+
+private:
+    HANDLE m_hReady;
+    HANDLE m_hRelease;
+    std::thread m_Thread;
+};
+
+// A top-level window of this thread that counts the requests for its text
+// it gets: every window search of another program asks a visible one once.
+class CCaptionRequestCounter {
+public:
+    explicit CCaptionRequestCounter(bool bVisible)
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = CountingProc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"OrvaskCaptionRequestCounter";
+        ::RegisterClassW(&wc);
+        m_hWnd = ::CreateWindowExW(0, wc.lpszClassName, L"counter", WS_POPUP, 0, 0, 4, 4, nullptr, nullptr,
+                                   wc.hInstance, nullptr);
+        if (bVisible)
+            ::SetWindowLongW(m_hWnd, GWL_STYLE, ::GetWindowLongW(m_hWnd, GWL_STYLE) | WS_VISIBLE);
+        ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_nRequests));
+    }
+    ~CCaptionRequestCounter() { ::DestroyWindow(m_hWnd); }
+    CCaptionRequestCounter(const CCaptionRequestCounter&) = delete;
+    CCaptionRequestCounter& operator=(const CCaptionRequestCounter&) = delete;
+    int Requests() const { return m_nRequests; }
+
+private:
+    static LRESULT CALLBACK CountingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+    {
+        auto* pRequests = reinterpret_cast<int*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+        if (uMsg == WM_GETTEXT && pRequests)
+            ++*pRequests;
+        return ::DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    }
+    int m_nRequests = 0;
+    HWND m_hWnd = nullptr;
+};
+
 constexpr int FollowedGenma = 1;
 constexpr int OtherGenma = 5;
 constexpr int PinnedGenma = 27;
@@ -57,6 +125,29 @@ TEST_F(OverlayThroughGameFaults, FollowsTheGameAgainOnceItIsClosedAndStartedAgai
     ASSERT_TRUE(Game().Start());
     ASSERT_TRUE(Game().PointAtGenma(OtherGenma));
     EXPECT_TRUE(OverlayShows(Following())) << "the overlay does not follow the new game";
+}
+
+TEST_F(OverlayThroughGameFaults, FindsTheGameStartedAgainPastAWindowThatNeverAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(FollowedGenma));
+    CWindowThatNeverAnswers hung;
+    CCaptionRequestCounter visible(true);
+    CCaptionRequestCounter hidden(false);
+    Game().Stop();
+    // While the game is absent the overlay searches for it about once a
+    // second, each search waiting for the silent window at most once, and
+    // asks no hidden window for its text.
+    const DWORD dwAbsentMs = 3000;
+    EXPECT_TRUE(HoldsFor([] { return Pair().IsOverlayRunning(); }, dwAbsentMs));
+    EXPECT_GE(visible.Requests(), 1) << "the overlay did not search";
+    EXPECT_LE(visible.Requests(), static_cast<int>(dwAbsentMs / 1000 + 2));
+    EXPECT_EQ(hidden.Requests(), 0);
+    // The game started again is found past the silent window, which by now
+    // may count as hung and be skipped at once.
+    ASSERT_TRUE(Game().Start());
+    ASSERT_TRUE(Game().PointAtGenma(OtherGenma));
+    EXPECT_TRUE(OverlayShows(Following())) << "the overlay does not follow the new game";
+    EXPECT_TRUE(Pair().IsOverlayRunning());
 }
 
 TEST_F(OverlayThroughGameFaults, KeepsItsLastFiguresWhileTheGameMemoryHoldsImpossibleValues)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -232,4 +233,36 @@ TEST(ClassLayerObjects, GdiWrappersDeleteWhatTheyReplace)
     EXPECT_TRUE(images.Create(16, 16, ILC_COLOR, 0, 0));
     EXPECT_TRUE(images.DeleteImageList());
     EXPECT_FALSE(images.DeleteImageList());
+}
+
+TEST(ClassLayerObjects, ModuleFileNameIsWholeForPathsOfAnyLength)
+{
+    // The build names the library by its host path; Wine shows the host's root as drive Z:.
+    std::wstring source = L"Z:";
+    for (const char* p = EMPTY_LIBRARY; *p; ++p)
+        source += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
+    wchar_t temp[MAX_PATH] = {};
+    ASSERT_GT(::GetTempPathW(MAX_PATH, temp), 0u);
+    const std::wstring root = std::wstring(temp) + L"classlayer-module-" + std::to_wstring(::GetCurrentProcessId());
+
+    for (std::size_t length : {std::size_t{0}, std::size_t{MAX_PATH}, std::size_t{3 * MAX_PATH}}) {
+        std::vector<std::wstring> folders{root};
+        while (folders.back().size() < length)
+            folders.push_back(folders.back() + L"\\" + std::wstring(90, L'd'));
+        for (const std::wstring& folder : folders)
+            ::CreateDirectoryW(folder.c_str(), nullptr);
+        const std::wstring copy = folders.back() + L"\\empty.dll";
+        ASSERT_TRUE(::CopyFileW(source.c_str(), copy.c_str(), FALSE)) << length;
+
+        HMODULE hModule = ::LoadLibraryW(copy.c_str());
+        ASSERT_NE(hModule, nullptr) << length;
+        const std::wstring name = ModuleFileName(hModule);
+        ::FreeLibrary(hModule);
+        EXPECT_EQ(name.size(), copy.size()) << length;
+        EXPECT_EQ(name.substr(name.size() - 10), L"\\empty.dll") << length;
+
+        ::DeleteFileW(copy.c_str());
+        for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+            ::RemoveDirectoryW(it->c_str());
+    }
 }

@@ -7,6 +7,8 @@
 #include "PeerSend.h"
 #include "RegisteredMessages.h"
 #include "TableError.h"
+#include "TrayNotices.h"
+#include "WindowsAbove.h"
 
 #include <windowsx.h>
 
@@ -57,6 +59,10 @@ BOOL CORVASK_UDlg::OnInitDialog()
         return TRUE;
     }
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Run elevated, the overlay still takes the map request any program may
+    // send, and hears of a new taskbar from the shell.
+    AllowMessageFromLowerIntegrity(m_hWnd, WM_REG_SWHO_MAP_DIALOG);
+    AllowMessageFromLowerIntegrity(m_hWnd, TaskbarCreatedMessage());
     InstallGlobalMouseHook(m_hWnd);
     StartTimer();
     ShowWithoutActivating();  // the game keeps the keyboard
@@ -107,7 +113,18 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent != kRefreshTimer)
         return false;
     RunDisplayPass([this] { m_Cycle.OnTimerTick(); });
+    NoticeUnreadableGame();
     return true;
+}
+
+void CORVASK_UDlg::NoticeUnreadableGame()
+{
+    // Found but not readable: without a word the player would only see an
+    // overlay that never fills. Once per run is enough.
+    if (m_bToldUnreadableGame || m_Reader.LastFailure().step != GameReadFailure::OpenProcess)
+        return;
+    m_bToldUnreadableGame = true;
+    ShowTrayBalloon(m_nid, GameAccessDeniedTitle, GameAccessDeniedText);
 }
 
 bool CORVASK_UDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -128,6 +145,8 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_TRAYICON && lParam == WM_LBUTTONDOWN)
         TogglePanel();
+    if (message == TaskbarCreatedMessage())
+        ::Shell_NotifyIconW(NIM_ADD, &m_nid);
     if (message == WM_DESTROY) {
         // Also when start-up failed and the hook was never installed.
         UnInstallGlobalMouseHook();
@@ -212,14 +231,13 @@ void CORVASK_UDlg::PlaceNearCursor()
 {
     RECT rc{};
     ::GetWindowRect(m_hWnd, &rc);
-    const bool bMoved =
-        MoveNearCursor(CursorPos(), -((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
+    MoveNearCursor(CursorPos(), -((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
     // Topmost again, without taking the keyboard from the game; nothing to
-    // do while it rests at the top of the stack and no other window came to
-    // the front.
+    // do while no other window came to the front and none above it covers
+    // it, wherever the move took it.
     if (::GetForegroundWindow() != m_hLastForeground)
         RaiseToTop();
-    else if (bMoved || ::GetWindow(m_hWnd, GW_HWNDPREV))
+    else if (IsCoveredFromAbove(m_hWnd))
         ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

@@ -74,6 +74,8 @@ private:
     template <class TStep>
     LRESULT RunDisplayPass(TStep step);
     void FlushDisplay();
+    // A balloon on the tray icon, once, when the game was found but cannot be read.
+    void NoticeUnreadableGame();
     // The cursor position of the message being handled.
     POINT CursorPos();
     // To the top of the topmost windows, noting the foreground window: another
@@ -96,4 +98,5 @@ private:
     CResultDisplay m_Display;
     bool m_bMapDialogOpen = false;
     HWND m_hLastForeground = nullptr;  // the foreground window when last raised
+    bool m_bToldUnreadableGame = false;
 };

@@ -1,23 +1,10 @@
 #include "PanelPath.h"
 
-#include <windows.h>
+#include "App.h"
 
 std::wstring OwnModulePath()
 {
-    // Long paths are allowed: grow the buffer until the name fits.
-    std::wstring strPath(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = ::GetModuleFileNameW(nullptr, &strPath[0], static_cast<DWORD>(strPath.size()));
-        if (n == 0)
-            return std::wstring();
-        if (n < strPath.size()) {
-            strPath.resize(n);
-            return strPath;
-        }
-        if (strPath.size() >= 32768)
-            return std::wstring();
-        strPath.resize(strPath.size() * 2);
-    }
+    return ModuleFileName(nullptr);
 }
 
 std::wstring PanelPathBeside(const std::wstring& strProgramPath)
