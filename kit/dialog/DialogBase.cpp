@@ -1,6 +1,8 @@
 #include "DialogBase.h"
 
 #include "DialogGeometry.h"
+#include "ScaledLayout.h"
+#include "WindowDpi.h"
 
 #include <vector>
 
@@ -119,11 +121,29 @@ void CDialogBase::RaiseToTopmostTop()
 void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
 {
     PixelRect dialog = WindowPixelRect(m_hWnd);
+    const int dpi = DpiOfWindow(m_hWnd);
     PixelSize size = ::FitToControls(dialog, WindowPixelRect(hRightControl), WindowPixelRect(hBottomControl),
-                                     (GetExStyle() & WS_EX_WINDOWEDGE) != 0, ::GetSystemMetrics(SM_CXEDGE),
-                                     ::GetSystemMetrics(SM_CYEDGE));
+                                     (GetExStyle() & WS_EX_WINDOWEDGE) != 0, SystemMetricForDpi(SM_CXEDGE, dpi),
+                                     SystemMetricForDpi(SM_CYEDGE, dpi));
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, dialog.Height(), SWP_NOMOVE | SWP_NOZORDER);
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CDialogBase::OnDpiChanged(int) {}
+
+LRESULT CDialogBase::HandleDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    // The platform sends this on the window's own thread with the rectangle
+    // it suggests; taking that rectangle keeps a dragged window from bouncing
+    // between displays. The application's loop drops posted copies, so only
+    // a send from another thread can carry a pointer that means nothing here.
+    const RECT* pSuggested = reinterpret_cast<const RECT*>(lParam);
+    if (pSuggested && !::InSendMessage())
+        ::SetWindowPos(m_hWnd, nullptr, pSuggested->left, pSuggested->top, pSuggested->right - pSuggested->left,
+                       pSuggested->bottom - pSuggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    OnDpiChanged(SaneDpi(LOWORD(wParam)));
+    SetRegionVisible(m_bVisible);
+    return 0;
 }
 
 LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -139,7 +159,15 @@ LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_DISPLAYCHANGE:
         m_Displays.clear();
+        if (m_bKeepInWorkArea)
+            KeepWindowWithinWorkArea(m_hWnd);
         break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA && m_bKeepInWorkArea)
+            KeepWindowWithinWorkArea(m_hWnd);
+        break;
+    case WM_DPICHANGED:
+        return HandleDpiChanged(wParam, lParam);
     case WM_HELP:
         return TRUE;  // F1 goes no further than the dialog
     case WM_NCHITTEST: {

@@ -4,6 +4,8 @@
 #include "PanelIds.h"
 #include "PanelOverlayCheck.h"
 #include "RegisteredMessages.h"
+#include "ScaledLayout.h"
+#include "WindowDpi.h"
 
 #include <iterator>
 
@@ -21,10 +23,6 @@ void Fill(CComboBoxBase& box, const wchar_t* const (&items)[N])
         box.AddString(pszItem);
     box.SetCurSel(0);
 }
-
-// From the desktop's lower right corner to the panel's upper left.
-constexpr int kOffsetFromRight = 695;
-constexpr int kOffsetFromBottom = 243;
 }  // namespace
 
 CORVASK_UMDlg::CORVASK_UMDlg() : CDialogBase(IDD_ORVASK_UM_DIALOG) {}
@@ -46,12 +44,13 @@ BOOL CORVASK_UMDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, (GetExStyle() & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
-    m_GenmaGrid.SetUpNames();
+    m_GenmaGrid.SetUpNames(DpiOfWindow(m_hWnd));
     FillSettingBoxes();
     FitToControls(m_GenmaGrid, m_GenmaGrid);
     PlaceAtLowerRight();
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_bDragByClient = true;
+    m_bKeepInWorkArea = true;
     SetRegionVisible(false);  // until the overlay shows it
     return TRUE;
 }
@@ -67,10 +66,23 @@ void CORVASK_UMDlg::FillSettingBoxes()
 
 void CORVASK_UMDlg::PlaceAtLowerRight()
 {
-    RECT rcDesktop{};
-    ::GetWindowRect(::GetDesktopWindow(), &rcDesktop);
-    ::SetWindowPos(m_hWnd, nullptr, rcDesktop.right - kOffsetFromRight, rcDesktop.bottom - kOffsetFromBottom, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // From the lower right corner of the display's work area, so that the
+    // panel is never under the taskbar, and wholly within it.
+    const ScaledLayout layout = ScaledLayoutFor(DpiOfWindow(m_hWnd));
+    const PixelRect work = WorkAreaOf(m_hWnd);
+    RECT rc{};
+    ::GetWindowRect(m_hWnd, &rc);
+    const PixelPoint pos = KeepWithinWorkArea(
+        PixelRect{rc.left, rc.top, rc.right, rc.bottom},
+        PixelPoint{work.right - layout.panelOffsetFromRight, work.bottom - layout.panelOffsetFromBottom}, work);
+    ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CORVASK_UMDlg::OnDpiChanged(int dpi)
+{
+    m_GenmaGrid.ScaleColumns(dpi);
+    FitToControls(m_GenmaGrid, m_GenmaGrid);
+    KeepWindowWithinWorkArea(m_hWnd);
 }
 
 void CORVASK_UMDlg::OnCancel()

@@ -30,6 +30,7 @@ protected:
     void OnCancel() override;
     bool OnCommand(UINT nCode, UINT nID, HWND hControl) override;
     bool OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void OnDpiChanged(int dpi) override;
 
 private:
     void FillSettingBoxes();
