@@ -257,15 +257,16 @@ TEST_P(DisplayScale, OverlayTextsFitTablesStackAndItSitsBesideTheCursor)
     }
 
     // The stacking: the damage tables on the right, the lower one under the
-    // upper one with their borders overlapping, the action table as tall as
-    // the stack, each label as wide as its table, the window ending there.
+    // upper one, touching borders overlapping by a pixel, the action table as
+    // tall as the stack, each label as wide as its table and above it, the
+    // window ending there.
     const RECT rcAction = ScreenRectOf(hAction), rcUpper = ScreenRectOf(hUpper), rcLower = ScreenRectOf(hLower);
     EXPECT_EQ(rcAction.top, rcUpper.top);
     EXPECT_EQ(rcLower.left, rcUpper.left);
     EXPECT_EQ(rcLower.top, rcUpper.bottom - 1);
     EXPECT_EQ(rcAction.bottom, rcLower.bottom);
-    EXPECT_GE(rcUpper.left, rcAction.right - 1) << "the tables overlap";
-    EXPECT_LE(rcUpper.left - rcAction.right, ScalePixels(4, Dpi())) << "a gap opened between the tables";
+    EXPECT_EQ(rcUpper.left, rcAction.right - 1) << "the tables' borders do not meet";
+    EXPECT_EQ(ScreenRectOf(m_Pair.OverlayItem(IdGuardLabel)).left, rcUpper.left);
     EXPECT_EQ(WidthOf(ScreenRectOf(m_Pair.OverlayItem(IdAttackLabel))), WidthOf(rcAction));
     EXPECT_EQ(WidthOf(ScreenRectOf(m_Pair.OverlayItem(IdGuardLabel))), WidthOf(rcUpper));
     const RECT rcWindow = ScreenRectOf(m_Pair.OverlayWindow());

@@ -148,8 +148,10 @@ void CORVASK_UDlg::StackTables()
     const RECT action = ChildRect(m_hWnd, m_ActionTable);
     const RECT upper = ChildRect(m_hWnd, m_UpperTable);
     const TableStacking stacking = ::StackTables(HeightOf(m_ActionTable), HeightOf(m_UpperTable),
-                                                 HeightOf(m_LowerTable), action.top, upper.top);
-    MoveTo(m_LowerTable, upper.left, stacking.lowerTop);
+                                                 HeightOf(m_LowerTable), action.top, upper.top, action.right);
+    MoveTo(m_UpperTable, stacking.damageLeft, upper.top);
+    MoveTo(m_LowerTable, stacking.damageLeft, stacking.lowerTop);
+    MoveTo(m_GuardLabel, stacking.damageLeft, ChildRect(m_hWnd, m_GuardLabel).top);
     ResizeTo(m_ActionTable, WidthOf(m_ActionTable), stacking.actionHeight);
 }
 
