@@ -39,10 +39,6 @@ int CWinApp::Run()
 {
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        // The platform only ever sends a DPI change, with a pointer to its
-        // suggested rectangle; a posted one is a stranger's and goes nowhere.
-        if (msg.message == WM_DPICHANGED)
-            continue;
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }

@@ -181,6 +181,50 @@ std::string Narrow(const std::wstring& str)
     return ::testing::AssertionSuccess();
 }
 
+// The overlay's stacking: the damage tables on the right, the lower one
+// under the upper one, touching borders overlapping by a pixel, the action
+// table as tall as the stack, each label as wide as its table and above it,
+// the window ending with the lower table.
+::testing::AssertionResult StackingHolds(HWND hOverlay)
+{
+    const RECT rcAction = ScreenRectOf(GetDlgItem(hOverlay, IdActionTable));
+    const RECT rcUpper = ScreenRectOf(GetDlgItem(hOverlay, IdUpperTable));
+    const RECT rcLower = ScreenRectOf(GetDlgItem(hOverlay, IdLowerTable));
+    const RECT rcAttack = ScreenRectOf(GetDlgItem(hOverlay, IdAttackLabel));
+    const RECT rcGuard = ScreenRectOf(GetDlgItem(hOverlay, IdGuardLabel));
+    const RECT rcWindow = ScreenRectOf(hOverlay);
+    const struct {
+        const char* pszWhat;
+        int nShown, nExpected;
+    } checks[] = {
+        {"action and upper table tops", rcAction.top, rcUpper.top},
+        {"upper table left on the action table's right border", rcUpper.left, rcAction.right - 1},
+        {"lower table left", rcLower.left, rcUpper.left},
+        {"lower table top on the upper table's bottom border", rcLower.top, rcUpper.bottom - 1},
+        {"action and lower table bottoms", rcAction.bottom, rcLower.bottom},
+        {"attack label width", WidthOf(rcAttack), WidthOf(rcAction)},
+        {"guard label left", rcGuard.left, rcUpper.left},
+        {"guard label width", WidthOf(rcGuard), WidthOf(rcUpper)},
+        {"window right", rcWindow.right, rcLower.right},
+        {"window bottom", rcWindow.bottom, rcLower.bottom},
+    };
+    for (const auto& check : checks)
+        if (check.nShown != check.nExpected)
+            return ::testing::AssertionFailure() << check.pszWhat << ": " << check.nShown << ", expected "
+                                                 << check.nExpected;
+    if (rcAttack.bottom < rcAction.top || rcAttack.top >= rcAction.top)
+        return ::testing::AssertionFailure() << "the attack label is not on the action table";
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<int> ColumnWidths(HWND hList, int nColumns)
+{
+    std::vector<int> widths;
+    for (int c = 1; c <= nColumns; ++c)
+        widths.push_back(RemoteListColumnWidth(hList, c));
+    return widths;
+}
+
 ::testing::AssertionResult WithinWorkArea(HWND hWnd)
 {
     RECT rcWork = {};
@@ -256,22 +300,7 @@ TEST_P(DisplayScale, OverlayTextsFitTablesStackAndItSitsBesideTheCursor)
         EXPECT_LE(TextWidth(strText, lfLabel), ClientWidthOf(m_Pair.OverlayItem(nLabel))) << "label " << nLabel;
     }
 
-    // The stacking: the damage tables on the right, the lower one under the
-    // upper one, touching borders overlapping by a pixel, the action table as
-    // tall as the stack, each label as wide as its table and above it, the
-    // window ending there.
-    const RECT rcAction = ScreenRectOf(hAction), rcUpper = ScreenRectOf(hUpper), rcLower = ScreenRectOf(hLower);
-    EXPECT_EQ(rcAction.top, rcUpper.top);
-    EXPECT_EQ(rcLower.left, rcUpper.left);
-    EXPECT_EQ(rcLower.top, rcUpper.bottom - 1);
-    EXPECT_EQ(rcAction.bottom, rcLower.bottom);
-    EXPECT_EQ(rcUpper.left, rcAction.right - 1) << "the tables' borders do not meet";
-    EXPECT_EQ(ScreenRectOf(m_Pair.OverlayItem(IdGuardLabel)).left, rcUpper.left);
-    EXPECT_EQ(WidthOf(ScreenRectOf(m_Pair.OverlayItem(IdAttackLabel))), WidthOf(rcAction));
-    EXPECT_EQ(WidthOf(ScreenRectOf(m_Pair.OverlayItem(IdGuardLabel))), WidthOf(rcUpper));
-    const RECT rcWindow = ScreenRectOf(m_Pair.OverlayWindow());
-    EXPECT_EQ(rcWindow.right, rcLower.right);
-    EXPECT_EQ(rcWindow.bottom, rcLower.bottom);
+    EXPECT_TRUE(StackingHolds(m_Pair.OverlayWindow()));
 
     // It follows the cursor at the same offset. (Above the cursor near the
     // bottom of the screen is left to the placement's own tests: there the
@@ -280,6 +309,39 @@ TEST_P(DisplayScale, OverlayTextsFitTablesStackAndItSitsBesideTheCursor)
     const POINT ptMoved = {pt.x + 30, pt.y + 60};
     MoveMouse(ptMoved);
     EXPECT_TRUE(WaitFor([&] { return ScreenRectOf(m_Pair.OverlayWindow()).top == ptMoved.y + layout.cursorOffsetY; }));
+}
+
+TEST_P(DisplayScale, AChangeOfScaleLaysTheOverlayOutAgain)
+{
+    // What the platform sends when the window reaches a display of another
+    // scale. Wine gives every display one scale, so the test sends it; from
+    // another process its suggested rectangle is ignored.
+    const HWND hOverlay = m_Pair.OverlayWindow();
+    const HWND hAction = m_Pair.OverlayItem(IdActionTable);
+    const HWND hUpper = m_Pair.OverlayItem(IdUpperTable);
+    const RECT rcBefore = ScreenRectOf(hOverlay);
+    const int other = Dpi() == 96 ? 144 : 96;
+    auto changeTo = [&](int dpi) {
+        DWORD_PTR dwResult = 0;
+        return SendMessageTimeoutW(hOverlay, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0, SMTO_ABORTIFHUNG, 5000,
+                                   &dwResult) != 0;
+    };
+
+    ASSERT_TRUE(changeTo(other));
+    const ScaledLayout layout = ScaledLayoutFor(other);
+    EXPECT_EQ(ColumnWidths(hAction, 4), std::vector<int>(layout.actionColumnWidths, layout.actionColumnWidths + 4));
+    EXPECT_EQ(ColumnWidths(hUpper, 5), std::vector<int>(layout.damageColumnWidths, layout.damageColumnWidths + 5));
+    EXPECT_TRUE(StackingHolds(hOverlay));
+    EXPECT_NE(WidthOf(ScreenRectOf(hOverlay)), WidthOf(rcBefore));
+
+    // Back at its own scale, exactly as it was laid out at start.
+    ASSERT_TRUE(changeTo(Dpi()));
+    const ScaledLayout own = Layout();
+    EXPECT_EQ(ColumnWidths(hAction, 4), std::vector<int>(own.actionColumnWidths, own.actionColumnWidths + 4));
+    const RECT rcAfter = ScreenRectOf(hOverlay);
+    EXPECT_EQ(WidthOf(rcAfter), WidthOf(rcBefore));
+    EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top);
+    EXPECT_TRUE(StackingHolds(hOverlay));
 }
 
 TEST_P(DisplayScale, PanelNamesAndBoxesFitAndItLiesWithinTheWorkArea)

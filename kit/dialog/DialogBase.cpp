@@ -133,14 +133,14 @@ void CDialogBase::OnDpiChanged(int) {}
 
 LRESULT CDialogBase::HandleDpiChanged(WPARAM wParam, LPARAM lParam)
 {
-    // The platform sends this on the window's own thread with the rectangle
-    // it suggests; taking that rectangle keeps a dragged window from bouncing
-    // between displays. The application's loop drops posted copies, so only
-    // a send from another thread can carry a pointer that means nothing here.
-    const RECT* pSuggested = reinterpret_cast<const RECT*>(lParam);
-    if (pSuggested && !::InSendMessage())
-        ::SetWindowPos(m_hWnd, nullptr, pSuggested->left, pSuggested->top, pSuggested->right - pSuggested->left,
-                       pSuggested->bottom - pSuggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The platform sends the rectangle it suggests for the new scale; taking
+    // it keeps a dragged window from bouncing between displays. Anyone may
+    // send or post this message, so the pointer is read only when it points
+    // at readable memory of this process and the rectangle is a plausible one.
+    RECT rcSuggested{};
+    if (ReadSuggestedRect(lParam, rcSuggested))
+        ::SetWindowPos(m_hWnd, nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
+                       rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     OnDpiChanged(SaneDpi(LOWORD(wParam)));
     SetRegionVisible(m_bVisible);
     return 0;

@@ -78,3 +78,23 @@ void KeepWindowWithinWorkArea(HWND hWnd)
     if (pos.x != rc.left || pos.y != rc.top)
         ::SetWindowPos(hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+bool ReadSuggestedRect(LPARAM lParam, RECT& rc)
+{
+    const auto* pRect = reinterpret_cast<const BYTE*>(lParam);
+    if (!pRect)
+        return false;
+    // Every byte of the rectangle in committed, readable pages.
+    for (const BYTE* p = pRect; p < pRect + sizeof(RECT);) {
+        MEMORY_BASIC_INFORMATION info{};
+        if (::VirtualQuery(p, &info, sizeof info) != sizeof info || info.State != MEM_COMMIT ||
+            (info.Protect & (PAGE_NOACCESS | PAGE_GUARD)) || info.Protect == 0)
+            return false;
+        p = static_cast<const BYTE*>(info.BaseAddress) + info.RegionSize;
+    }
+    rc = *reinterpret_cast<const RECT*>(pRect);
+    constexpr LONG kLimit = 1 << 20;  // far beyond any desktop
+    const auto plausible = [](LONG v) { return v > -kLimit && v < kLimit; };
+    return plausible(rc.left) && plausible(rc.top) && plausible(rc.right) && plausible(rc.bottom) &&
+           rc.right > rc.left && rc.bottom > rc.top;
+}

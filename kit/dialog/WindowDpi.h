@@ -17,3 +17,7 @@ PixelRect WorkAreaOf(HWND hWnd);
 // Moves the window, at its current size, the least so that it lies within
 // its display's work area; it stays put when it already does.
 void KeepWindowWithinWorkArea(HWND hWnd);
+
+// The rectangle a DPI change message points at, when lParam points at
+// readable memory of this process and holds a rectangle of a plausible size.
+bool ReadSuggestedRect(LPARAM lParam, RECT& rc);
