@@ -311,21 +311,23 @@ TEST_P(DisplayScale, OverlayTextsFitTablesStackAndItSitsBesideTheCursor)
     EXPECT_TRUE(WaitFor([&] { return ScreenRectOf(m_Pair.OverlayWindow()).top == ptMoved.y + layout.cursorOffsetY; }));
 }
 
+// What the platform sends when a window reaches a display of another scale.
+// Wine gives every display one scale, so the test sends it, with no
+// suggested rectangle.
+bool ChangeScale(HWND hWnd, int dpi)
+{
+    DWORD_PTR dwResult = 0;
+    return SendMessageTimeoutW(hWnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0, SMTO_ABORTIFHUNG, 5000, &dwResult) != 0;
+}
+
 TEST_P(DisplayScale, AChangeOfScaleLaysTheOverlayOutAgain)
 {
-    // What the platform sends when the window reaches a display of another
-    // scale. Wine gives every display one scale, so the test sends it; from
-    // another process its suggested rectangle is ignored.
     const HWND hOverlay = m_Pair.OverlayWindow();
     const HWND hAction = m_Pair.OverlayItem(IdActionTable);
     const HWND hUpper = m_Pair.OverlayItem(IdUpperTable);
     const RECT rcBefore = ScreenRectOf(hOverlay);
     const int other = Dpi() == 96 ? 144 : 96;
-    auto changeTo = [&](int dpi) {
-        DWORD_PTR dwResult = 0;
-        return SendMessageTimeoutW(hOverlay, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0, SMTO_ABORTIFHUNG, 5000,
-                                   &dwResult) != 0;
-    };
+    auto changeTo = [&](int dpi) { return ChangeScale(hOverlay, dpi); };
 
     ASSERT_TRUE(changeTo(other));
     const ScaledLayout layout = ScaledLayoutFor(other);
@@ -342,6 +344,24 @@ TEST_P(DisplayScale, AChangeOfScaleLaysTheOverlayOutAgain)
     EXPECT_EQ(WidthOf(rcAfter), WidthOf(rcBefore));
     EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top);
     EXPECT_TRUE(StackingHolds(hOverlay));
+}
+
+TEST_P(DisplayScale, AChangeOfScaleLaysThePanelOutAgainWithinTheWorkArea)
+{
+    const HWND hPanel = m_Pair.PanelWindow();
+    const HWND hNames = m_Pair.PanelItem(IDC_GENMA_NAMES);
+    // The panel ends where its name table does, at any scale.
+    const auto margins = [&] {
+        const RECT rcNames = ScreenRectOf(hNames), rcPanel = ScreenRectOf(hPanel);
+        return std::vector<int>{rcPanel.right - rcNames.right, rcPanel.bottom - rcNames.bottom};
+    };
+    const std::vector<int> marginsBefore = margins();
+    // Twice as wide cells: the panel no longer fits where it stood.
+    const int other = Dpi() == 192 ? 96 : 192;
+    ASSERT_TRUE(ChangeScale(hPanel, other));
+    EXPECT_EQ(ColumnWidths(hNames, 4), std::vector<int>(4, ScaledLayoutFor(other).nameColumnWidth));
+    EXPECT_EQ(margins(), marginsBefore);
+    EXPECT_TRUE(WithinWorkArea(hPanel));
 }
 
 TEST_P(DisplayScale, PanelNamesAndBoxesFitAndItLiesWithinTheWorkArea)
