@@ -187,3 +187,35 @@ RECT ScreenRectOf(HWND hWnd)
     GetWindowRect(hWnd, &rc);
     return rc;
 }
+
+int RemoteListColumnWidth(HWND hList, int nListColumn)
+{
+    return static_cast<int>(SendWithTimeout(hList, LVM_GETCOLUMNWIDTH, nListColumn, 0));
+}
+
+std::wstring RemoteListColumnTitle(HWND hList, int nListColumn)
+{
+    CRemoteBuffer buffer(hList);
+    if (!buffer.IsValid())
+        return L"<no remote memory>";
+    LVCOLUMNW column = {};
+    column.mask = LVCF_TEXT;
+    column.pszText = reinterpret_cast<LPWSTR>(buffer.At(TextOffset));
+    column.cchTextMax = TextCapacity;
+    const wchar_t chEmpty = L'\0';
+    buffer.Write(TextOffset, &chEmpty, sizeof chEmpty);
+    buffer.Write(0, &column, sizeof column);
+    return SendWithTimeout(hList, LVM_GETCOLUMNW, nListColumn, buffer.Address()) ? buffer.ReadText(TextOffset)
+                                                                                    : L"<no answer>";
+}
+
+int RemoteListStringWidth(HWND hList, const std::wstring& strText)
+{
+    CRemoteBuffer buffer(hList);
+    const SIZE_T nBytes = (strText.size() + 1) * sizeof(wchar_t);
+    if (!buffer.IsValid() || nBytes > RemoteBufferSize - TextOffset || !buffer.Write(TextOffset, strText.c_str(), nBytes))
+        return -1;
+    bool bAnswered = false;
+    const LRESULT width = SendWithTimeout(hList, LVM_GETSTRINGWIDTHW, 0, buffer.Address(TextOffset), &bAnswered);
+    return bAnswered ? static_cast<int>(width) : -1;
+}

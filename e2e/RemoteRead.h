@@ -30,3 +30,10 @@ std::wstring RemoteComboSelectedText(HWND hCombo);
 bool IsRegionShown(HWND hWnd);
 
 RECT ScreenRectOf(HWND hWnd);
+
+// A list view's column, read as its own process sees it.
+int RemoteListColumnWidth(HWND hList, int nListColumn);
+std::wstring RemoteListColumnTitle(HWND hList, int nListColumn);
+// Width of strText in the list view's own font (LVM_GETSTRINGWIDTH); -1 when
+// the list does not answer.
+int RemoteListStringWidth(HWND hList, const std::wstring& strText);

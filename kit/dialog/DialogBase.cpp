@@ -1,6 +1,8 @@
 #include "DialogBase.h"
 
 #include "DialogGeometry.h"
+#include "ScaledLayout.h"
+#include "WindowDpi.h"
 
 #include <vector>
 
@@ -131,12 +133,30 @@ void CDialogBase::RaiseToTopmostTop()
 void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
 {
     PixelRect dialog = WindowPixelRect(m_hWnd);
+    const int dpi = DpiOfWindow(m_hWnd);
     PixelSize size = ::FitToControls(dialog, WindowPixelRect(hRightControl), WindowPixelRect(hBottomControl),
-                                     (GetExStyle() & WS_EX_WINDOWEDGE) != 0, ::GetSystemMetrics(SM_CXEDGE),
-                                     ::GetSystemMetrics(SM_CYEDGE));
+                                     (GetExStyle() & WS_EX_WINDOWEDGE) != 0, SystemMetricForDpi(SM_CXEDGE, dpi),
+                                     SystemMetricForDpi(SM_CYEDGE, dpi));
     // Sizing never activates: some platforms activate even a hidden window.
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, dialog.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CDialogBase::OnDpiChanged(int) {}
+
+LRESULT CDialogBase::HandleDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    // The platform sends the rectangle it suggests for the new scale; taking
+    // it keeps a dragged window from bouncing between displays. Anyone may
+    // send or post this message, so the pointer is read only when it points
+    // at readable memory of this process and the rectangle is a plausible one.
+    RECT rcSuggested{};
+    if (ReadSuggestedRect(lParam, rcSuggested))
+        ::SetWindowPos(m_hWnd, nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
+                       rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    OnDpiChanged(SaneDpi(LOWORD(wParam)));
+    SetRegionVisible(m_bVisible);
+    return 0;
 }
 
 LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -152,7 +172,15 @@ LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_DISPLAYCHANGE:
         m_Displays.clear();
+        if (m_bKeepInWorkArea)
+            KeepWindowWithinWorkArea(m_hWnd);
         break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA && m_bKeepInWorkArea)
+            KeepWindowWithinWorkArea(m_hWnd);
+        break;
+    case WM_DPICHANGED:
+        return HandleDpiChanged(wParam, lParam);
     case WM_HELP:
         return TRUE;  // F1 goes no further than the dialog
     case WM_NCHITTEST: {

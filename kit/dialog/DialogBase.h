@@ -26,6 +26,7 @@ public:
     bool m_bDragByClient = false;  // a press on the bare surface drags the window
     bool m_bAllowShow = true;      // false: every show request is stripped
     bool m_bVisible = true;        // last state given to SetRegionVisible
+    bool m_bKeepInWorkArea = false;  // pulled back into its display's work area when the displays change
     CBrush m_brBack;
     COLORREF m_crBack;
     NOTIFYICONDATAW m_nid;
@@ -59,7 +60,15 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    // The window is now on a display of another scale, at the rectangle the
+    // platform suggested: lay the contents out again at dpi. The region that
+    // shows the window is renewed afterwards.
+    virtual void OnDpiChanged(int dpi);
+
 private:
+    LRESULT HandleDpiChanged(WPARAM wParam, LPARAM lParam);
+
     // The displays' rectangles, asked for once and again after a display
     // change: the question is slow and comes on every move.
     const std::vector<PixelRect>& Displays();

@@ -1,5 +1,7 @@
 #include "Grid.h"
 
+#include "WindowDpi.h"
+
 #include <algorithm>
 #include <string>
 
@@ -100,8 +102,9 @@ void CGrid::FitToContents()
     int cx = static_cast<short>(LOWORD(size));
     int cy = static_cast<short>(HIWORD(size));
     if (GetExStyle() & WS_EX_CLIENTEDGE) {
-        cx += 2 * ::GetSystemMetrics(SM_CXEDGE);
-        cy += 2 * ::GetSystemMetrics(SM_CYEDGE);
+        const int dpi = DpiOfWindow(m_hWnd);
+        cx += 2 * SystemMetricForDpi(SM_CXEDGE, dpi);
+        cy += 2 * SystemMetricForDpi(SM_CYEDGE, dpi);
     }
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, cx + 1, cy + 1, SWP_NOMOVE | SWP_NOZORDER);
     GrowToShowEverything();
@@ -124,8 +127,9 @@ void CGrid::GrowToShowEverything()
     ::GetWindowRect(m_hWnd, &rcWindow);
     ::GetClientRect(m_hWnd, &rcClient);
     const LONG_PTR style = ::GetWindowLongPtrW(m_hWnd, GWL_STYLE);
-    const int nScrollX = (style & WS_VSCROLL) ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
-    const int nScrollY = (style & WS_HSCROLL) ? ::GetSystemMetrics(SM_CYHSCROLL) : 0;
+    const int dpi = DpiOfWindow(m_hWnd);
+    const int nScrollX = (style & WS_VSCROLL) ? SystemMetricForDpi(SM_CXVSCROLL, dpi) : 0;
+    const int nScrollY = (style & WS_HSCROLL) ? SystemMetricForDpi(SM_CYHSCROLL, dpi) : 0;
     const int nWidth = rcWindow.right - rcWindow.left;
     const int nHeight = rcWindow.bottom - rcWindow.top;
     // The frame around the client area, scroll bars not counted.

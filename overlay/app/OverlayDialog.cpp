@@ -231,7 +231,8 @@ void CORVASK_UDlg::PlaceNearCursor()
 {
     RECT rc{};
     ::GetWindowRect(m_hWnd, &rc);
-    MoveNearCursor(CursorPos(), -((rc.right - rc.left) / 2), 40, false, 0, false, 0, false, 0, true, -40);
+    MoveNearCursor(CursorPos(), -((rc.right - rc.left) / 2), m_Layout.cursorOffsetY, false, 0, false, 0, false, 0, true,
+                   m_Layout.flipBottomOffset);
     // Topmost again, without taking the keyboard from the game; nothing to
     // do while no other window came to the front and none above it covers
     // it, wherever the move took it.

@@ -13,6 +13,7 @@
 #include "OverlayHost.h"
 #include "RefreshCycle.h"
 #include "ResultDisplay.h"
+#include "ScaledLayout.h"
 
 class CORVASK_UDlg : public CDialogBase, public COverlayHost
 {
@@ -51,13 +52,17 @@ protected:
     bool OnTimer(UINT_PTR nIDEvent) override;
     bool OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDpiChanged(int dpi) override;
 
 private:
     void LayoutOverlay();
     void LayoutActionTable();
     void LayoutDamageTables();
+    void SetUpLabel(CLabelBox& label);
+    // Everything that depends on the display's scale; again after a change.
+    void ScaleTablesAndLabels();
     void StackTables();
-    void LayoutLabel(CLabelBox& label, const CGrid& table);
+    void ScaleLabel(CLabelBox& label, const CGrid& table);
     bool StartPanel();
 
     LRESULT OnHookEvent(WPARAM wParam, LPARAM lParam);
@@ -96,6 +101,7 @@ private:
     GameReader m_Reader;
     CRefreshCycle m_Cycle;
     CResultDisplay m_Display;
+    ScaledLayout m_Layout = ScaledLayoutFor(kDefaultDpi);  // at the DPI of the overlay's display
     bool m_bMapDialogOpen = false;
     HWND m_hLastForeground = nullptr;  // the foreground window when last raised
     bool m_bToldUnreadableGame = false;

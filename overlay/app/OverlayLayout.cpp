@@ -1,11 +1,14 @@
-// The overlay's one-time layout: window styles, tray icon, translucency, the
-// three tables sized to their contents and stacked, the labels as wide as the
+// The overlay's layout: once, the window styles, tray icon, translucency and
+// the tables' columns and rows; at start and again on a display of another
+// scale, the columns and the labels' font scaled to the display, the three
+// tables sized to their contents and stacked, the labels as wide as the
 // tables below them, and the window ending at the lower damage table.
 #include "OverlayDialog.h"
 
 #include "ActionResult.h"
 #include "FlatBorder.h"
 #include "TableStacking.h"
+#include "WindowDpi.h"
 
 #include <cwchar>
 #include <iterator>
@@ -16,12 +19,11 @@ constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kRed = 0x0000FF;
 
-struct ColumnSpec {
-    const wchar_t* pszTitle;
-    int nWidth;
-};
-constexpr ColumnSpec kActionColumns[] = {{L"", 48}, {L"留", 34}, {L"移", 34}, {L"効", 34}};
-constexpr ColumnSpec kDamageColumns[] = {{L"", 38}, {L"前", 26}, {L"斜", 26}, {L"斜", 26}, {L"後", 26}};
+// Titles; the widths come from the scaled layout.
+constexpr const wchar_t* kActionTitles[] = {L"", L"留", L"移", L"効"};
+constexpr const wchar_t* kDamageTitles[] = {L"", L"前", L"斜", L"斜", L"後"};
+static_assert(std::size(kActionTitles) == std::size(ScaledLayout{}.actionColumnWidths));
+static_assert(std::size(kDamageTitles) == std::size(ScaledLayout{}.damageColumnWidths));
 
 // Window rectangle in the dialog's client coordinates.
 RECT ChildRect(HWND hDialog, HWND hChild)
@@ -82,27 +84,48 @@ void CORVASK_UDlg::LayoutOverlay()
     ::SetLayeredWindowAttributes(m_hWnd, 0, kAlpha, LWA_ALPHA);
     SetBackColor(0xFFFFFF);
 
+    m_Layout = ScaledLayoutFor(DpiOfWindow(m_hWnd));
     LayoutActionTable();
     LayoutDamageTables();
+    SetUpLabel(m_AttackLabel);
+    SetUpLabel(m_GuardLabel);
+    ScaleTablesAndLabels();
+}
+
+void CORVASK_UDlg::ScaleTablesAndLabels()
+{
+    for (int nColumn = 0; nColumn < static_cast<int>(std::size(kActionTitles)); ++nColumn)
+        m_ActionTable.SetColumnWidth(nColumn + 1, m_Layout.actionColumnWidths[nColumn]);
+    for (int nColumn = 0; nColumn < static_cast<int>(std::size(kDamageTitles)); ++nColumn)
+        for (CGrid* pTable : {&m_UpperTable, &m_LowerTable})
+            pTable->SetColumnWidth(nColumn + 1, m_Layout.damageColumnWidths[nColumn]);
+    m_ActionTable.FitToContents();
+    m_UpperTable.FitToContents();
+    m_LowerTable.FitToContents();
     StackTables();
-    LayoutLabel(m_AttackLabel, m_ActionTable);
-    LayoutLabel(m_GuardLabel, m_UpperTable);
+    ScaleLabel(m_AttackLabel, m_ActionTable);
+    ScaleLabel(m_GuardLabel, m_UpperTable);
     FitToControls(m_LowerTable, m_LowerTable);
+}
+
+void CORVASK_UDlg::OnDpiChanged(int dpi)
+{
+    m_Layout = ScaledLayoutFor(dpi);
+    ScaleTablesAndLabels();
 }
 
 void CORVASK_UDlg::LayoutActionTable()
 {
     m_ActionTable.InitGrid(0, 0);
     SetFlatBorder(m_ActionTable);
-    for (int nColumn = 0; nColumn < static_cast<int>(std::size(kActionColumns)); ++nColumn)
-        m_ActionTable.InsertGridColumn(kActionColumns[nColumn].nWidth, nColumn, kActionColumns[nColumn].pszTitle, true);
+    for (int nColumn = 0; nColumn < static_cast<int>(std::size(kActionTitles)); ++nColumn)
+        m_ActionTable.InsertGridColumn(m_Layout.actionColumnWidths[nColumn], nColumn, kActionTitles[nColumn], true);
     for (int nRow = 0; nRow < ActionTableRows; ++nRow) {
         m_ActionView.InsertRow(nRow);
         m_ActionView.SetCellTextColor(nRow, 0, ActionRowColor(nRow));
         m_ActionView.SetCellText(nRow, 0, L"");
     }
     m_ActionView.Flush();
-    m_ActionTable.FitToContents();
 }
 
 void CORVASK_UDlg::LayoutDamageTables()
@@ -111,9 +134,9 @@ void CORVASK_UDlg::LayoutDamageTables()
         pTable->InitGrid(0, 0);
         SetFlatBorder(*pTable);
     }
-    for (int nColumn = 0; nColumn < static_cast<int>(std::size(kDamageColumns)); ++nColumn)
+    for (int nColumn = 0; nColumn < static_cast<int>(std::size(kDamageTitles)); ++nColumn)
         for (CGrid* pTable : {&m_UpperTable, &m_LowerTable})
-            pTable->InsertGridColumn(kDamageColumns[nColumn].nWidth, nColumn, kDamageColumns[nColumn].pszTitle, true);
+            pTable->InsertGridColumn(m_Layout.damageColumnWidths[nColumn], nColumn, kDamageTitles[nColumn], true);
     for (CBufferedGrid* pView : {&m_UpperView, &m_LowerView}) {
         for (int nRow = 0; nRow < DamageTableRows; ++nRow) {
             pView->InsertRow(nRow);
@@ -121,8 +144,6 @@ void CORVASK_UDlg::LayoutDamageTables()
         }
         pView->Flush();
     }
-    m_UpperTable.FitToContents();
-    m_LowerTable.FitToContents();
 }
 
 void CORVASK_UDlg::StackTables()
@@ -130,15 +151,21 @@ void CORVASK_UDlg::StackTables()
     const RECT action = ChildRect(m_hWnd, m_ActionTable);
     const RECT upper = ChildRect(m_hWnd, m_UpperTable);
     const TableStacking stacking = ::StackTables(HeightOf(m_ActionTable), HeightOf(m_UpperTable),
-                                                 HeightOf(m_LowerTable), action.top, upper.top);
-    MoveTo(m_LowerTable, upper.left, stacking.lowerTop);
+                                                 HeightOf(m_LowerTable), action.top, upper.top, action.right);
+    MoveTo(m_UpperTable, stacking.damageLeft, upper.top);
+    MoveTo(m_LowerTable, stacking.damageLeft, stacking.lowerTop);
+    MoveTo(m_GuardLabel, stacking.damageLeft, ChildRect(m_hWnd, m_GuardLabel).top);
     ResizeTo(m_ActionTable, WidthOf(m_ActionTable), stacking.actionHeight);
 }
 
-void CORVASK_UDlg::LayoutLabel(CLabelBox& label, const CGrid& table)
+void CORVASK_UDlg::SetUpLabel(CLabelBox& label)
 {
     SetFlatBorder(label);
     label.SetBackColor(0xFFFFFF);
+}
+
+void CORVASK_UDlg::ScaleLabel(CLabelBox& label, const CGrid& table)
+{
     ResizeTo(label, WidthOf(table), HeightOf(label));
-    label.CreateLabelFont(14, true, false, false, false);
+    label.CreateLabelFont(m_Layout.labelFontHeight, true, false, false, false);
 }

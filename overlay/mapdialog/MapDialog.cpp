@@ -4,6 +4,7 @@
 #include "GameTables.h"
 #include "MapDialogIds.h"
 #include "MapDialogItems.h"
+#include "WindowDpi.h"
 
 CMapDialog::CMapDialog(HWND hOwner, const MapInfo& map, bool bFirstTime)
     : CDialogBase(IDD_MAP_DIALOG, hOwner), m_Map(map), m_bFirstTime(bFirstTime)
@@ -36,6 +37,10 @@ BOOL CMapDialog::OnInitDialog()
     m_cmbStartHour.SetCurSel(selection.startHour);
     if (m_bFirstTime)
         CentreOnDesktop();
+    // Centred on the desktop or on the cursor, but never under the taskbar
+    // or off its display.
+    KeepWindowWithinWorkArea(m_hWnd);
+    m_bKeepInWorkArea = true;
     return TRUE;
 }
 

@@ -5,6 +5,8 @@
 #include "PanelOverlayCheck.h"
 #include "PeerSend.h"
 #include "RegisteredMessages.h"
+#include "ScaledLayout.h"
+#include "WindowDpi.h"
 
 #include <iterator>
 
@@ -25,10 +27,6 @@ void Fill(CComboBoxBase& box, const wchar_t* const (&items)[N])
 
 // Posted by the watch on the overlay's process when it has ended.
 constexpr UINT WM_OVERLAY_ENDED = WM_APP + 1;
-
-// From the desktop's lower right corner to the panel's upper left.
-constexpr int kOffsetFromRight = 695;
-constexpr int kOffsetFromBottom = 243;
 }  // namespace
 
 CORVASK_UMDlg::CORVASK_UMDlg() : CDialogBase(IDD_ORVASK_UM_DIALOG) {}
@@ -50,12 +48,13 @@ BOOL CORVASK_UMDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, (GetExStyle() & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
-    m_GenmaGrid.SetUpNames();
+    m_GenmaGrid.SetUpNames(DpiOfWindow(m_hWnd));
     FillSettingBoxes();
     FitToControls(m_GenmaGrid, m_GenmaGrid);
     PlaceAtLowerRight();
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     m_bDragByClient = true;
+    m_bKeepInWorkArea = true;
     SetRegionVisible(false);  // until the overlay shows it
     m_OverlayWatch.Start(m_hWnd, WM_OVERLAY_ENDED);
     ShowWithoutActivating();  // only the player's click activates the panel
@@ -73,10 +72,23 @@ void CORVASK_UMDlg::FillSettingBoxes()
 
 void CORVASK_UMDlg::PlaceAtLowerRight()
 {
-    RECT rcDesktop{};
-    ::GetWindowRect(::GetDesktopWindow(), &rcDesktop);
-    ::SetWindowPos(m_hWnd, nullptr, rcDesktop.right - kOffsetFromRight, rcDesktop.bottom - kOffsetFromBottom, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // From the lower right corner of the display's work area, so that the
+    // panel is never under the taskbar, and wholly within it.
+    const ScaledLayout layout = ScaledLayoutFor(DpiOfWindow(m_hWnd));
+    const PixelRect work = WorkAreaOf(m_hWnd);
+    RECT rc{};
+    ::GetWindowRect(m_hWnd, &rc);
+    const PixelPoint pos = KeepWithinWorkArea(
+        PixelRect{rc.left, rc.top, rc.right, rc.bottom},
+        PixelPoint{work.right - layout.panelOffsetFromRight, work.bottom - layout.panelOffsetFromBottom}, work);
+    ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CORVASK_UMDlg::OnDpiChanged(int dpi)
+{
+    m_GenmaGrid.ScaleColumns(dpi);
+    FitToControls(m_GenmaGrid, m_GenmaGrid);
+    KeepWindowWithinWorkArea(m_hWnd);
 }
 
 void CORVASK_UMDlg::OnCancel()

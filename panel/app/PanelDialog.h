@@ -32,6 +32,7 @@ protected:
     bool OnCommand(UINT nCode, UINT nID, HWND hControl) override;
     bool OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDpiChanged(int dpi) override;
 
 private:
     void FillSettingBoxes();

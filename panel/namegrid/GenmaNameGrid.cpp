@@ -1,15 +1,13 @@
 #include "GenmaNameGrid.h"
 
 #include "FlatBorder.h"
+#include "ScaledLayout.h"
 
 #include <windowsx.h>
 
-namespace {
-constexpr int kColumnWidth = 84;
-}
-
-void CGridGenmaName::SetUpNames()
+void CGridGenmaName::SetUpNames(int dpi)
 {
+    const int nColumnWidth = ScaledLayoutFor(dpi).nameColumnWidth;
     InitGrid(0, 0);
     SetFlatBorder(m_hWnd);
     m_bSelectable = false;  // the mark is the only visible choice
@@ -19,11 +17,19 @@ void CGridGenmaName::SetUpNames()
         InsertRow(nRow);
         for (int nColumn = 0; nColumn < GenmaNameColumns; ++nColumn) {
             if (nRow == 0)
-                InsertGridColumn(kColumnWidth, nColumn, L"", true);
+                InsertGridColumn(nColumnWidth, nColumn, L"", true);
             SetCellText(nRow, nColumn, GenmaEntryText(nRow, nColumn));
         }
     }
     SendMessage(WM_SETREDRAW, TRUE);
+    FitToContents();
+}
+
+void CGridGenmaName::ScaleColumns(int dpi)
+{
+    const int nColumnWidth = ScaledLayoutFor(dpi).nameColumnWidth;
+    for (int nColumn = 0; nColumn < GenmaNameColumns; ++nColumn)
+        SetColumnWidth(nColumn + 1, nColumnWidth);
     FitToContents();
 }
 

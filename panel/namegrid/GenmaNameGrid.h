@@ -11,8 +11,11 @@ class CGridGenmaName : public CGrid
 {
 public:
     // One-time set-up after the list window is bound: flat border, no
-    // selectable rows, the 36 entries, sized to its contents.
-    void SetUpNames();
+    // selectable rows, the 36 entries, sized to its contents; the cells'
+    // widths at the given DPI.
+    void SetUpNames(int dpi);
+    // The cells' widths at another DPI, the table sized to its contents again.
+    void ScaleColumns(int dpi);
 
     void OnHotTrackCell(int nRow, int nColumn) override;
     int GenmaIndexAnswer() const { return m_Mark.GenmaIndexAnswer(); }

@@ -16,8 +16,9 @@ TEST(TableStacking, TallActionTableOrStackedDamageTables)
         {180, 90, 90, 17 + 90, 180},   // one pixel more: bottoms meet
     };
     for (const Case& c : cases) {
-        const TableStacking s = StackTables(c.h0, c.h1, c.h2, 17, 17);
+        const TableStacking s = StackTables(c.h0, c.h1, c.h2, 17, 17, 153);
         EXPECT_EQ(s.lowerTop, c.lowerTop) << c.h0;
         EXPECT_EQ(s.actionHeight, c.actionHeight) << c.h0;
+        EXPECT_EQ(s.damageLeft, 152) << "borders overlap by a pixel";
     }
 }
