@@ -2,10 +2,10 @@
 // low-level mouse hook, then the library's hook for a window of its own, then
 // a second hook of its own; the last installed runs first, so the time from
 // the outer hook's entry to the inner hook's entry is the library's callback
-// plus one chaining call. The same chain without the library (outer, inner)
-// gives that chaining call alone; the difference is the library's own share.
-// The library runs its hook on a thread of its own, so that share includes
-// the system's hand-over to that thread and back.
+// plus the chaining. The library runs its hook on a thread of its own, so the
+// chain without it holds, in its place, a hook that does nothing on a thread
+// of its own: the hand-over to such a thread and back is in both figures, and
+// their difference is the library's own share.
 #include "Commands.h"
 #include "Samples.h"
 #include "Stopwatch.h"
@@ -43,6 +43,24 @@ LRESULT CALLBACK OuterHook(int nCode, WPARAM wParam, LPARAM lParam)
     if (nCode == HC_ACTION && wParam == WM_MOUSEWHEEL)
         ++g_outerWheels;
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+LRESULT CALLBACK PassOn(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// A hook that only passes events on, on a thread that only takes messages.
+DWORD WINAPI PassOnThread(LPVOID pReady)
+{
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue WM_QUIT goes to
+    const HHOOK hHook = SetWindowsHookExW(WH_MOUSE_LL, PassOn, GetModuleHandleW(nullptr), 0);
+    SetEvent(static_cast<HANDLE>(pReady));
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageW(&msg);
+    UnhookWindowsHookEx(hHook);
+    return 0;
 }
 
 void PumpMessages()
@@ -107,15 +125,27 @@ int HookCallbackTime(int argc, wchar_t** argv)
     const HINSTANCE hSelf = GetModuleHandleW(nullptr);
     const HHOOK hInner = SetWindowsHookExW(WH_MOUSE_LL, InnerHook, hSelf, 0);
     install(hTarget);
-    const HHOOK hOuter = SetWindowsHookExW(WH_MOUSE_LL, OuterHook, hSelf, 0);
+    HHOOK hOuter = SetWindowsHookExW(WH_MOUSE_LL, OuterHook, hSelf, 0);
     if (!hInner || !hOuter)
         return 1;
     std::vector<double> withLibrary, chainOnly;
     DriveWheel(events, withLibrary);
     uninstall();
+
+    // The same places in the chain: inner, the pass-on thread's hook, outer.
+    UnhookWindowsHookEx(hOuter);
+    const HANDLE hReady = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    DWORD dwPassOnThread = 0;
+    const HANDLE hPassOn = CreateThread(nullptr, 0, PassOnThread, hReady, 0, &dwPassOnThread);
+    if (!hPassOn || WaitForSingleObject(hReady, 5000) != WAIT_OBJECT_0)
+        return 1;
+    hOuter = SetWindowsHookExW(WH_MOUSE_LL, OuterHook, hSelf, 0);
     DriveWheel(events, chainOnly);
     UnhookWindowsHookEx(hOuter);
     UnhookWindowsHookEx(hInner);
+    PostThreadMessageW(dwPassOnThread, WM_QUIT, 0, 0);
+    WaitForSingleObject(hPassOn, 5000);
+    CloseHandle(hPassOn);
 
     std::printf("hook-wheel-events-seen %ld of %ld\n", g_outerWheels, 2 * events);
     PrintDistribution("hook-chain-with-library-us", withLibrary, 1);
