@@ -26,7 +26,7 @@ bool TitleStartsWith(HWND hLabel, const std::wstring& strName)
 
 }  // namespace
 
-TEST_F(OverlayWithStoppedPanel, FollowsTheGameUnderTheCursorAndAfterARightHold)
+TEST_F(OverlayWithStoppedPanel, FollowsTheGameUnderTheCursorAndAfterARightHoldAndHearsThePanelAgainOnceItAnswers)
 {
     ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(FollowedGenma));
     ASSERT_NO_FATAL_FAILURE(ShowPanel());
@@ -47,8 +47,16 @@ TEST_F(OverlayWithStoppedPanel, FollowsTheGameUnderTheCursorAndAfterARightHold)
     HoldRightButton(800);
     ASSERT_TRUE(Game().PointAtGenma(FollowedGenma));
     EXPECT_TRUE(OverlayShows(Following())) << "the overlay no longer follows the game after a right hold";
+    // Taking messages again, the panel gets the hold's request late (it
+    // hides) and is heard again: a hovered name counts.
     panel.Resume();
-    EXPECT_TRUE(Pair().IsOverlayRunning());
+    ASSERT_TRUE(Pair().IsOverlayRunning());
+    EXPECT_TRUE(WaitFor([] { return !IsRegionShown(Pair().PanelWindow()); })) << "the hold's request was lost";
+    ASSERT_NO_FATAL_FAILURE(ShowPanel());
+    MoveMouse(NameGridCellCenter(Pair().PanelItem(IdNameGrid), HoveredRow, HoveredColumn));
+    EXPECT_TRUE(WaitFor([] { return TitleStartsWith(Pair().OverlayItem(IdAttackLabel), GenmaNameTable[HoveredGenma]); }))
+        << "the overlay no longer hears the panel once it answers again";
+    MoveMouse(BareDesktop);
 }
 
 TEST_F(PanelWithStoppedOverlay, ItsBoxesAndButtonsReturnAndTheEndButtonClosesIt)
