@@ -51,13 +51,10 @@ void CDialogBase::SetBackColor(COLORREF crBack)
 void CDialogBase::SetRegionVisible(bool bShow)
 {
     m_bVisible = bShow;
-    RECT rc{};
-    if (bShow) {
-        ::GetWindowRect(m_hWnd, &rc);
-        rc = RECT{0, 0, rc.right - rc.left, rc.bottom - rc.top};
-    }
+    // Renewed after every change of size, a change of scale included.
+    const PixelRect region = VisibleRegionOf(WindowPixelRect(m_hWnd), bShow);
     CRgn rgn;
-    rgn.CreateRectRgn(rc.left, rc.top, rc.right, rc.bottom);
+    rgn.CreateRectRgn(region.left, region.top, region.right, region.bottom);
     // The window owns the region once it is set.
     if (rgn.GetSafeHandle() && ::SetWindowRgn(m_hWnd, rgn.GetSafeHandle(), TRUE))
         rgn.Detach();
