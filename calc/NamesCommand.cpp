@@ -4,6 +4,7 @@
 
 #include "ActionList.h"
 #include "GameTables.h"
+#include "JsonText.h"
 #include "Utf8.h"
 
 #include <cstdio>
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string JsonString(const std::wstring& strText)
-{
-    std::string strOut = "\"";
-    for (char c : ToUtf8(strText)) {
-        if (c == '"' || c == '\\')
-            strOut += '\\';
-        strOut += c;
-    }
-    return strOut + "\"";
-}
 
 std::vector<std::wstring> TechniqueNames(std::int32_t nUser)
 {
@@ -52,13 +42,13 @@ int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (bJson) {
         out << "{\"genma\": [";
         for (int i = 0; i < GenmaCount; ++i)
-            out << (i ? ", " : "") << JsonString(GenmaName(i));
+            out << (i ? ", " : "") << JsonText(GenmaName(i));
         out << "], \"users\": [";
         for (int i = 0; i < GenmaUserCount; ++i) {
-            out << (i ? ", " : "") << "{\"name\": " << JsonString(GenmaUserName(i)) << ", \"techniques\": [";
+            out << (i ? ", " : "") << "{\"name\": " << JsonText(GenmaUserName(i)) << ", \"techniques\": [";
             const std::vector<std::wstring> techniques = TechniqueNames(i);
             for (std::size_t t = 0; t < techniques.size(); ++t)
-                out << (t ? ", " : "") << JsonString(techniques[t]);
+                out << (t ? ", " : "") << JsonText(techniques[t]);
             out << "]}";
         }
         out << "]}\n";

@@ -5,6 +5,7 @@
 
 #include "GameTables.h"
 #include "HeadlessOverlay.h"
+#include "JsonText.h"
 #include "MemoryImage.h"
 #include "Utf8.h"
 
@@ -142,25 +143,6 @@ bool ParseSide(const std::string& strText, SideState& side, std::string& strErro
         }
     }
     return true;
-}
-
-std::string JsonText(const std::wstring& strText)
-{
-    std::string strOut = "\"";
-    for (char c : ToUtf8(strText)) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            strOut += '\\';
-            strOut += c;
-        } else if (u < 0x20) {
-            char szEscape[8];
-            std::snprintf(szEscape, sizeof szEscape, "\\u%04x", u);
-            strOut += szEscape;
-        } else {
-            strOut += c;
-        }
-    }
-    return strOut + "\"";
 }
 
 void PrintJsonLabel(std::ostream& out, const char* pszName, const CTextLabel& label)

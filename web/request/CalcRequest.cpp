@@ -1,6 +1,7 @@
 #include "CalcRequest.h"
 
 #include "Commands.h"
+#include "JsonText.h"
 
 #include <cstdio>
 #include <sstream>
@@ -22,28 +23,9 @@ std::vector<std::string> SplitLines(const std::string& strText)
     return words;
 }
 
-std::string JsonString(const std::string& strText)
-{
-    std::string strOut = "\"";
-    for (char c : strText) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            strOut += '\\';
-            strOut += c;
-        } else if (u < 0x20) {
-            char szEscape[8];
-            std::snprintf(szEscape, sizeof szEscape, "\\u%04x", u);
-            strOut += szEscape;
-        } else {
-            strOut += c;
-        }
-    }
-    return strOut + "\"";
-}
-
 std::string ErrorJson(const std::string& strMessage)
 {
-    return "{\"error\": " + JsonString(strMessage) + "}\n";
+    return "{\"error\": " + JsonText(strMessage) + "}\n";
 }
 
 // The first line of a command's complaint, without the "orvask-calc NAME: "

@@ -3,6 +3,7 @@
 #include "MemoryImage.h"
 #include "RefreshCycle.h"
 #include "SnapshotDecoder.h"
+#include "UsersWithChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -145,18 +146,6 @@ protected:
         side.pinned = true;
         EXPECT_GE(side.index, 0);
         return side;
-    }
-    int UserWithSelectableCount(int nWanted)
-    {
-        for (int user = 0; user < GenmaUserCount; ++user) {
-            SideState side;
-            side.kind = UnitKindRedUser;
-            side.index = user;
-            std::int32_t count = 0;
-            if (CountSelectableTechniques(side, count) && count == nWanted)
-                return user;
-        }
-        return -1;
     }
 };
 

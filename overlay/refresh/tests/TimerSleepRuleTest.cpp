@@ -1,24 +1,11 @@
 #include "ActionList.h"
 #include "GameTables.h"
 #include "TimerSleepRule.h"
+#include "UsersWithChoices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-// A genma-user with exactly nWanted selectable techniques, or -1.
-int UserWithChoices(std::int32_t nWanted)
-{
-    for (int user = 0; user < GenmaUserCount; ++user) {
-        SideState side;
-        side.kind = UnitKindRedUser;
-        side.index = user;
-        std::int32_t count = 0;
-        if (CountSelectableTechniques(side, count) && count == nWanted)
-            return user;
-    }
-    return -1;
-}
-
 SideState Side(std::int32_t kind, int index, bool pinned)
 {
     SideState side;
@@ -32,8 +19,8 @@ SideState Side(std::int32_t kind, int index, bool pinned)
 
 TEST(TimerSleepRule, SleepsOnlyWhileNoTickCouldChangeAnything)
 {
-    const int nTwo = UserWithChoices(2);
-    const int nOne = UserWithChoices(1);
+    const int nTwo = UserWithSelectableCount(2);
+    const int nOne = UserWithSelectableCount(1);
     ASSERT_GE(nTwo, 0);
     ASSERT_GE(nOne, 0);
     const struct Case {
