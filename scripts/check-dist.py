@@ -20,7 +20,7 @@ EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc
 SYSTEM_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll",
     "shell32.dll", "ole32.dll", "oleaut32.dll", "comdlg32.dll", "version.dll", "imm32.dll",
-    "shlwapi.dll", "uxtheme.dll", "winmm.dll", "ws2_32.dll", "psapi.dll", "ucrtbase.dll",
+    "shlwapi.dll", "uxtheme.dll", "winmm.dll", "ws2_32.dll", "psapi.dll", "ucrtbase.dll", "wtsapi32.dll",
 }
 OWN_IMPORTS = {"ORVASK_U.exe": {"globalmousehook.dll"}}
 
