@@ -6,6 +6,7 @@
 // (installed after the overlay's, so it runs first) and from starting the
 // input tool, until the label's text differs (read every millisecond).
 #include "Commands.h"
+#include "HookThread.h"
 #include "MessageNames.h"
 #include "Processes.h"
 #include "Samples.h"
@@ -30,17 +31,6 @@ LRESULT CALLBACK NoteWheel(int nCode, WPARAM wParam, LPARAM lParam)
     if (nCode == HC_ACTION && wParam == WM_MOUSEWHEEL)
         g_wheelSeenUs = NowMicroseconds();
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
-}
-
-// The hook runs on the installing thread, which must pump messages.
-DWORD WINAPI HookThread(LPVOID pReady)
-{
-    SetWindowsHookExW(WH_MOUSE_LL, NoteWheel, GetModuleHandleW(nullptr), 0);
-    SetEvent(static_cast<HANDLE>(pReady));
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
-        DispatchMessageW(&msg);
-    return 0;
 }
 
 std::wstring TextOf(HWND hWnd)
@@ -92,11 +82,9 @@ int EventLatency(int argc, wchar_t** argv)
     const HWND hLabel = FindAttackLabel();
     if (events <= 0 || !hLabel || !PointAt(kGenmaA))
         return 1;
-    const HANDLE hReady = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    const HANDLE hThread = CreateThread(nullptr, 0, HookThread, hReady, 0, nullptr);
-    if (!hThread || WaitForSingleObject(hReady, 5000) != WAIT_OBJECT_0)
+    CHookThread hook(NoteWheel);
+    if (!hook.Start())
         return 1;
-    CloseHandle(hThread);  // it pumps until the probe ends
     Sleep(300);
     WheelToward();
     Sleep(300);

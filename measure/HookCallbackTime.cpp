@@ -7,6 +7,7 @@
 // of its own: the hand-over to such a thread and back is in both figures, and
 // their difference is the library's own share.
 #include "Commands.h"
+#include "HookThread.h"
 #include "Samples.h"
 #include "Stopwatch.h"
 #include "XdotoolInput.h"
@@ -48,19 +49,6 @@ LRESULT CALLBACK OuterHook(int nCode, WPARAM wParam, LPARAM lParam)
 LRESULT CALLBACK PassOn(int nCode, WPARAM wParam, LPARAM lParam)
 {
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
-}
-
-// A hook that only passes events on, on a thread that only takes messages.
-DWORD WINAPI PassOnThread(LPVOID pReady)
-{
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue WM_QUIT goes to
-    const HHOOK hHook = SetWindowsHookExW(WH_MOUSE_LL, PassOn, GetModuleHandleW(nullptr), 0);
-    SetEvent(static_cast<HANDLE>(pReady));
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
-        DispatchMessageW(&msg);
-    UnhookWindowsHookEx(hHook);
-    return 0;
 }
 
 void PumpMessages()
@@ -134,18 +122,15 @@ int HookCallbackTime(int argc, wchar_t** argv)
 
     // The same places in the chain: inner, the pass-on thread's hook, outer.
     UnhookWindowsHookEx(hOuter);
-    const HANDLE hReady = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    DWORD dwPassOnThread = 0;
-    const HANDLE hPassOn = CreateThread(nullptr, 0, PassOnThread, hReady, 0, &dwPassOnThread);
-    if (!hPassOn || WaitForSingleObject(hReady, 5000) != WAIT_OBJECT_0)
+    // A hook that only passes events on, on a thread of its own.
+    CHookThread passOn(PassOn);
+    if (!passOn.Start())
         return 1;
     hOuter = SetWindowsHookExW(WH_MOUSE_LL, OuterHook, hSelf, 0);
     DriveWheel(events, chainOnly);
     UnhookWindowsHookEx(hOuter);
     UnhookWindowsHookEx(hInner);
-    PostThreadMessageW(dwPassOnThread, WM_QUIT, 0, 0);
-    WaitForSingleObject(hPassOn, 5000);
-    CloseHandle(hPassOn);
+    passOn.Stop();
 
     std::printf("hook-wheel-events-seen %ld of %ld\n", g_outerWheels, 2 * events);
     PrintDistribution("hook-chain-with-library-us", withLibrary, 1);

@@ -8,6 +8,7 @@
 // machine's load. Moves run along one line: an overlay shown beside the
 // cursor lies below it and never under the pointer.
 #include "Commands.h"
+#include "HookThread.h"
 #include "Samples.h"
 #include "Stopwatch.h"
 #include "XdotoolInput.h"
@@ -37,21 +38,6 @@ LRESULT CALLBACK NoteMove(int nCode, WPARAM wParam, LPARAM lParam)
             g_hookedUs = NowMicroseconds();
     }
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
-}
-
-// The probe's hook on a thread that does nothing else, as the library's.
-DWORD WINAPI HookThread(LPVOID pReady)
-{
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue WM_QUIT goes to
-    const HHOOK hHook = SetWindowsHookExW(WH_MOUSE_LL, NoteMove, GetModuleHandleW(nullptr), 0);
-    SetEvent(static_cast<HANDLE>(pReady));
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
-        DispatchMessageW(&msg);
-    // Removed before the probe ends: Wine may leave a dead thread's
-    // low-level hook in the chain, and the desktop's clicks then go astray.
-    UnhookWindowsHookEx(hHook);
-    return 0;
 }
 
 LRESULT CALLBACK TargetProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -101,10 +87,8 @@ int PointerDelay(int argc, wchar_t** argv)
     const long events = std::wcstol(argv[0], nullptr, 10);
     if (events <= 0)
         return 2;
-    const HANDLE hReady = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    DWORD dwHookThread = 0;
-    const HANDLE hThread = CreateThread(nullptr, 0, HookThread, hReady, 0, &dwHookThread);
-    if (!hThread || WaitForSingleObject(hReady, 5000) != WAIT_OBJECT_0 || !CreateTarget())
+    CHookThread hook(NoteMove);
+    if (!hook.Start() || !CreateTarget())
         return 1;
 
     PumpUntil([] { return false; }, NowMicroseconds() + 500e3);
@@ -130,9 +114,7 @@ int PointerDelay(int argc, wchar_t** argv)
         // A pause between moves, as a player's hand makes, not a steady beat.
         PumpUntil([] { return false; }, NowMicroseconds() + 120e3 + (i % 5) * 20e3);
     }
-    PostThreadMessageW(dwHookThread, WM_QUIT, 0, 0);
-    WaitForSingleObject(hThread, 5000);
-    CloseHandle(hThread);
+    hook.Stop();
     PrintDistribution("pointer-delay-ms", delays, 1000);
     PrintDistribution("pointer-delay-from-input-start-ms", fromStart, 1000);
     std::printf("pointer-delay-missed %ld of %ld\n", missed, events);
