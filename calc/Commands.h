@@ -15,7 +15,8 @@ constexpr int ExitGameNotRead = 3; // decode --live: the game was not found, not
 using CalcCommand = int (*)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // decode IMAGE [--json]: one refresh's decode of a memory image;
-// decode --live [--json]: the same of the running game.
+// decode --live [--json] [--save FILE]: the same of the running game, and what
+// it read saved as a snapshot image.
 int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // show [options] [--json]: one full redisplay of the overlay into text views.
@@ -24,3 +25,6 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
 // names [--json]: genma and genma-user names by index, and each genma-user's
 // selectable techniques by choice.
 int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// snapshot-name: "snapshot-YYYYMMDD-HHMMSS.image" for the local time now.
+int RunSnapshotNameCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

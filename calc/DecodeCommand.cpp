@@ -1,11 +1,13 @@
 // decode IMAGE [--json]: reads a memory image the way one refresh reads the
 // game (map settings, then the pointed unit) and prints what it decoded.
-// decode --live [--json]: the same from the running game (LiveDecode.h).
+// decode --live [--json] [--save FILE]: the same from the running game, and
+// what it read saved as a snapshot image (LiveDecode.h).
 #include "Commands.h"
 
 #include "DecodeOutput.h"
 #include "LiveDecode.h"
 #include "MemoryImage.h"
+#include "SnapshotImage.h"
 
 #include <optional>
 #include <ostream>
@@ -13,14 +15,25 @@
 namespace {
 
 const char* const DecodeUsage = "usage: orvask-calc decode IMAGE [--json]\n"
-                                "       orvask-calc decode --live [--json]";
+                                "       orvask-calc decode --live [--json] [--save FILE]";
 
 struct DecodeArgs {
     std::string image;
-    bool json = false;
     bool live = false;
-    std::optional<std::string> caption; // --caption TEXT: another caption for --live (tests)
+    LiveDecodeRequest request; // json and, for --live, caption and savePath
 };
+
+// The value of an option that takes one, or false with a message.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const char* pszWhat,
+               std::optional<std::string>& value, std::string& strError)
+{
+    if (i + 1 == args.size() || args[i + 1].empty()) {
+        strError = args[i] + " needs a " + pszWhat;
+        return false;
+    }
+    value = args[++i];
+    return true;
+}
 
 // False with a message when the arguments do not make one decode.
 bool ParseDecodeArgs(const std::vector<std::string>& args, DecodeArgs& parsed, std::string& strError)
@@ -28,15 +41,17 @@ bool ParseDecodeArgs(const std::vector<std::string>& args, DecodeArgs& parsed, s
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& strArg = args[i];
         if (strArg == "--json") {
-            parsed.json = true;
+            parsed.request.json = true;
         } else if (strArg == "--live") {
             parsed.live = true;
         } else if (strArg == "--caption") {
-            if (i + 1 == args.size() || args[i + 1].empty()) {
-                strError = "--caption needs a TEXT";
+            if (!TakeValue(args, i, "TEXT", parsed.request.caption, strError)) {
                 return false;
             }
-            parsed.caption = args[++i];
+        } else if (strArg == "--save") {
+            if (!TakeValue(args, i, "FILE", parsed.request.savePath, strError)) {
+                return false;
+            }
         } else if (!strArg.empty() && strArg[0] == '-' && strArg != "-") {
             strError = "unknown option '" + strArg + "'";
             return false;
@@ -49,8 +64,10 @@ bool ParseDecodeArgs(const std::vector<std::string>& args, DecodeArgs& parsed, s
     }
     if (parsed.live && !parsed.image.empty()) {
         strError = "give either IMAGE or --live, not both";
-    } else if (parsed.caption && !parsed.live) {
+    } else if (parsed.request.caption && !parsed.live) {
         strError = "--caption only goes with --live";
+    } else if (parsed.request.savePath && !parsed.live) {
+        strError = "--save only goes with --live";
     } else if (!parsed.live && parsed.image.empty()) {
         strError = "missing IMAGE";
     }
@@ -68,11 +85,13 @@ int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, st
         return ExitBadInput;
     }
     if (parsed.live) {
-        return RunLiveDecode(parsed.caption, parsed.json, out, err);
+        return RunLiveDecode(parsed.request, out, err);
     }
 
+    std::string strText;
     CMemoryImage image;
-    if (!LoadMemoryImage(parsed.image, image, strError)) {
+    if (!ReadMemoryImageFile(parsed.image, strText, strError) ||
+        !ParseMemoryImage(strText, parsed.image, image, strError)) {
         err << "orvask-calc decode: " << strError << "\n";
         return ExitBadInput;
     }
@@ -81,6 +100,11 @@ int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << "orvask-calc decode: " << strError << "\n";
         return ExitFailure;
     }
-    PrintSnapshot(out, snapshot, parsed.json);
+    // A saved snapshot names what saved it, as the live decode names the game.
+    const SnapshotHeader header = ParseSnapshotHeader(strText);
+    if (!parsed.request.json && !header.strVersion.empty()) {
+        out << "Snapshot: saved by orvask-calc " << header.strVersion << " at " << header.strSavedAt << "\n";
+    }
+    PrintSnapshot(out, snapshot, parsed.request.json);
     return ExitOk;
 }

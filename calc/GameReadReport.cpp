@@ -1,22 +1,11 @@
 #include "GameReadReport.h"
 
 #include "Utf8.h"
+#include "WindowsErrorText.h"
 
 #include <cstdio>
 
 namespace {
-
-std::string ErrorText(DWORD dwError)
-{
-    switch (dwError) {
-    case ERROR_ACCESS_DENIED:
-        return "access denied (Windows error 5)";
-    case ERROR_PARTIAL_COPY:
-        return "partial copy, only part of the read was done (Windows error 299)";
-    default:
-        return "Windows error " + std::to_string(dwError);
-    }
-}
 
 std::string Hex(std::uint32_t dwAddress)
 {
@@ -35,12 +24,12 @@ std::string DescribeGameReadFailure(const GameReadFailure& failure, const std::w
         return "finding the game failed: no visible window whose caption begins with \"" + ToUtf8(strCaption) +
                "\". Start the game and keep its window shown, then try again.";
     case GameReadFailure::OpenProcess:
-        return "opening " + strProcess + " for reading failed: " + ErrorText(failure.error) +
+        return "opening " + strProcess + " for reading failed: " + WindowsErrorText(failure.error) +
                ". Access denied usually means the game runs elevated (as administrator) or under an anti-cheat; "
                "start the overlay and this check as administrator too.";
     case GameReadFailure::ReadMemory:
         return "reading the memory of " + strProcess + " at " + Hex(failure.address) +
-               " failed: " + ErrorText(failure.error) +
+               " failed: " + WindowsErrorText(failure.error) +
                ". A partial copy usually means the game is still loading or is another build of the game than "
                "this release knows; try again once a map is shown.";
     case GameReadFailure::None:

@@ -4,11 +4,22 @@
 #include <optional>
 #include <string>
 
+// What decode --live was asked for.
+struct LiveDecodeRequest {
+    // UTF-8; replaces the game's caption. Tests use it to find a simulator of
+    // their own.
+    std::optional<std::string> caption;
+    bool json = false;
+    // --save FILE: a new snapshot file of what was read (SnapshotImage.h).
+    std::optional<std::string> savePath;
+};
+
 // decode --live: finds the running game as the overlay does, decodes one
-// snapshot through the overlay's reader and prints it like a memory image's
-// decode. When the game cannot be found, opened or read, err names the step
-// and its likely cause and the result is ExitGameNotRead. Only the Windows
-// build reads a game; elsewhere it is a bad argument.
-// strCaption (UTF-8) replaces the game's caption; tests use it to find a
-// simulator of their own.
-int RunLiveDecode(const std::optional<std::string>& strCaption, bool bJson, std::ostream& out, std::ostream& err);
+// snapshot through the overlay's reader, as one refresh reads it, and prints
+// it like a memory image's decode. When the game cannot be found or opened,
+// err names the step and its likely cause, no file is made and the result is
+// ExitGameNotRead. With a save path the snapshot file is made before the first
+// read (a name that exists or cannot be made is ExitBadInput) and written
+// whatever the decode found, also when a read failed (ExitGameNotRead then).
+// Only the Windows build reads a game; elsewhere it is a bad argument.
+int RunLiveDecode(const LiveDecodeRequest& request, std::ostream& out, std::ostream& err);

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-int RunLiveDecode(const std::optional<std::string>&, bool, std::ostream&, std::ostream& err)
+int RunLiveDecode(const LiveDecodeRequest&, std::ostream&, std::ostream& err)
 {
     err << "orvask-calc decode: --live reads the running game and needs the Windows build "
            "(orvask-calc.exe, run beside the game, also under Wine); this build decodes only IMAGE files\n";

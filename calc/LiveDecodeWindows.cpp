@@ -5,11 +5,18 @@
 #include "DecodeOutput.h"
 #include "GameReadReport.h"
 #include "GameReader.h"
+#include "NewFile.h"
+#include "OrvaskVersion.h"
+#include "RecordingSource.h"
+#include "SnapshotImage.h"
 #include "Utf8.h"
 
+#include <ctime>
 #include <ostream>
 
 namespace {
+
+const char* const Who = "orvask-calc decode --live: ";
 
 std::wstring FromUtf8(const std::string& strText)
 {
@@ -19,34 +26,64 @@ std::wstring FromUtf8(const std::string& strText)
     return strWide;
 }
 
+// The snapshot file's text: the blocks the reader copied and the values the
+// decode read.
+std::string SnapshotText(const GameReader& reader, const CRecordingSource& recording)
+{
+    CMemoryImage blocks;
+    reader.VisitBlocks([&](std::uint32_t dwBase, const unsigned char* pBytes, std::size_t nSize) {
+        AddBlockToImage(dwBase, pBytes, nSize, blocks);
+    });
+    return FormatSnapshotImage({ORVASK_VERSION_TEXT, UtcTimeText(std::time(nullptr))}, blocks, recording.Read());
+}
+
 } // namespace
 
-int RunLiveDecode(const std::optional<std::string>& strCaption, bool bJson, std::ostream& out, std::ostream& err)
+int RunLiveDecode(const LiveDecodeRequest& request, std::ostream& out, std::ostream& err)
 {
-    const std::wstring strGameCaption = strCaption ? FromUtf8(*strCaption) : std::wstring(GameWindowCaption);
+    const std::wstring strGameCaption = request.caption ? FromUtf8(*request.caption) : std::wstring(GameWindowCaption);
     GameReader reader(strGameCaption);
     if (!reader.Attach()) {
-        err << "orvask-calc decode --live: " << DescribeGameReadFailure(reader.LastFailure(), strGameCaption) << "\n";
+        err << Who << DescribeGameReadFailure(reader.LastFailure(), strGameCaption) << "\n";
         return ExitGameNotRead;
     }
     const DWORD dwProcessId = reader.LastFailure().processId;
 
-    DecodedSnapshot snapshot;
     std::string strError;
-    if (!DecodeSnapshot(reader, snapshot, strError)) {
-        err << "orvask-calc decode --live: " << strError << "\n";
+    CNewFile file;
+    if (request.savePath && !file.Create(*request.savePath, strError)) {
+        err << Who << "cannot save the snapshot: " << strError << "\n";
+        return ExitBadInput;
+    }
+
+    // As one refresh of the overlay reads; each address once, so that the
+    // saved file decodes to exactly what is printed here.
+    reader.BeginRefresh();
+    CRecordingSource recording(reader);
+    DecodedSnapshot snapshot;
+    const bool bDecoded = DecodeSnapshot(recording, snapshot, strError);
+    if (request.savePath) {
+        std::string strWriteError;
+        if (!file.Write(SnapshotText(reader, recording), strWriteError)) {
+            err << Who << "cannot save the snapshot: " << strWriteError << "\n";
+            return ExitBadInput;
+        }
+        err << Who << "snapshot saved to " << *request.savePath << "\n";
+    }
+    if (!bDecoded) {
+        err << Who << strError << "\n";
         return ExitFailure;
     }
     // A decode that failed on the game's values is a result; one that failed
     // because memory could not be read is not.
     if (reader.LastFailure().step != GameReadFailure::None) {
-        err << "orvask-calc decode --live: " << DescribeGameReadFailure(reader.LastFailure(), strGameCaption) << "\n";
+        err << Who << DescribeGameReadFailure(reader.LastFailure(), strGameCaption) << "\n";
         return ExitGameNotRead;
     }
-    if (!bJson) {
+    if (!request.json) {
         out << "Game: process " << dwProcessId << ", window caption beginning with \"" << ToUtf8(strGameCaption)
             << "\"\n";
     }
-    PrintSnapshot(out, snapshot, bJson);
+    PrintSnapshot(out, snapshot, request.json);
     return ExitOk;
 }

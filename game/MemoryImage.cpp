@@ -119,7 +119,7 @@ bool ParseMemoryImage(const std::string& strText, const std::string& strFileName
     return true;
 }
 
-bool LoadMemoryImage(const std::string& strPath, CMemoryImage& image, std::string& strError)
+bool ReadMemoryImageFile(const std::string& strPath, std::string& strText, std::string& strError)
 {
     std::error_code error;
     if (std::filesystem::is_directory(strPath, error)) {
@@ -139,5 +139,12 @@ bool LoadMemoryImage(const std::string& strPath, CMemoryImage& image, std::strin
         strError = strPath + ": cannot read the image file";
         return false;
     }
-    return ParseMemoryImage(text.str(), strPath, image, strError);
+    strText = text.str();
+    return true;
+}
+
+bool LoadMemoryImage(const std::string& strPath, CMemoryImage& image, std::string& strError)
+{
+    std::string strText;
+    return ReadMemoryImageFile(strPath, strText, strError) && ParseMemoryImage(strText, strPath, image, strError);
 }

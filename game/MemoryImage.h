@@ -25,7 +25,9 @@ private:
 // Image text: one "ADDRESS VALUE" per line; '#' starts a comment, blank lines
 // are ignored. ADDRESS is hex with 0x; VALUE is decimal (may be negative) or
 // 0x hex taken as 32-bit two's complement. A later line for the same address
-// replaces the earlier value.
+// replaces the earlier value. A saved snapshot of the game adds header lines
+// "#@ KEY VALUE" (the calculator's SnapshotImage.h): comments to everything
+// that reads values, so old readers take new files and new readers old ones.
 //
 // On failure returns false and sets strError to "FILE:LINE: what is wrong"
 // (or "FILE: what is wrong" when the file cannot be read); the image then
@@ -33,3 +35,5 @@ private:
 bool ParseMemoryImage(const std::string& strText, const std::string& strFileName, CMemoryImage& image,
                       std::string& strError);
 bool LoadMemoryImage(const std::string& strPath, CMemoryImage& image, std::string& strError);
+// The text of an image file, for a reader that also wants its comments.
+bool ReadMemoryImageFile(const std::string& strPath, std::string& strText, std::string& strError);

@@ -157,7 +157,8 @@ TEST_F(DecodeCommandTest, BadArgumentsAndMissingFiles)
     const std::vector<std::string> bad[] = {{}, {"--json"}, {strPath, "--xml"}, {strPath, strPath},
                                             {"/nonexistent/battle.image"}, {strPath, "--live"},
                                             {"--caption", "x"}, {"--caption", "x", strPath}, {"--live", "--caption"},
-                                            {"--live", "--caption", ""}};
+                                            {"--live", "--caption", ""}, {strPath, "--save", "x.image"},
+                                            {"--live", "--save"}, {"--live", "--save", ""}};
     for (const auto& args : bad) {
         std::string strArgs;
         for (const std::string& strArg : args) {

@@ -105,6 +105,15 @@ void GameReader::BeginRefresh()
         block.valid = false;
 }
 
+void GameReader::VisitBlocks(
+    const std::function<void(std::uint32_t dwBase, const unsigned char* pBytes, std::size_t nSize)>& visit) const
+{
+    for (const Block& block : m_Blocks) {
+        if (block.valid)
+            visit(block.base, block.bytes.data(), block.bytes.size());
+    }
+}
+
 bool GameReader::ReadBlockOnce(Block& block) const
 {
     const void* pAddress = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(block.base));

@@ -51,6 +51,10 @@ public:
     // so a block fails only where its values would. Before the first call
     // every value is read on its own.
     void BeginRefresh();
+    // Each block copied since BeginRefresh, its first address and its bytes:
+    // what a refresh read, for a snapshot of it.
+    void VisitBlocks(const std::function<void(std::uint32_t dwBase, const unsigned char* pBytes, std::size_t nSize)>&
+                         visit) const;
 
     bool IsAttached() const { return m_hProcess != nullptr; }
     // Cleared by a successful Attach; a later failed step overwrites it.
