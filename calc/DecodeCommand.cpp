@@ -14,14 +14,25 @@
 
 namespace {
 
-const char* const DecodeUsage = "usage: orvask-calc decode IMAGE [--json]\n"
-                                "       orvask-calc decode --live [--json] [--save FILE]";
+const char* const DecodeUsage = "usage: orvask-calc decode IMAGE [--json | --japanese]\n"
+                                "       orvask-calc decode --live [--json | --japanese] [--save FILE]";
 
 struct DecodeArgs {
     std::string image;
     bool live = false;
-    LiveDecodeRequest request; // json and, for --live, caption and savePath
+    LiveDecodeRequest request; // form and, for --live, caption and savePath
 };
+
+// --json or --japanese, once.
+bool TakeForm(DecodeForm form, DecodeArgs& parsed, std::string& strError)
+{
+    if (parsed.request.form != DecodeForm::Text) {
+        strError = "give at most one of --json and --japanese";
+        return false;
+    }
+    parsed.request.form = form;
+    return true;
+}
 
 // The value of an option that takes one, or false with a message.
 bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const char* pszWhat,
@@ -40,8 +51,10 @@ bool ParseDecodeArgs(const std::vector<std::string>& args, DecodeArgs& parsed, s
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& strArg = args[i];
-        if (strArg == "--json") {
-            parsed.request.json = true;
+        if (strArg == "--json" || strArg == "--japanese") {
+            if (!TakeForm(strArg == "--json" ? DecodeForm::Json : DecodeForm::Japanese, parsed, strError)) {
+                return false;
+            }
         } else if (strArg == "--live") {
             parsed.live = true;
         } else if (strArg == "--caption") {
@@ -102,9 +115,14 @@ int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     // A saved snapshot names what saved it, as the live decode names the game.
     const SnapshotHeader header = ParseSnapshotHeader(strText);
-    if (!parsed.request.json && !header.strVersion.empty()) {
-        out << "Snapshot: saved by orvask-calc " << header.strVersion << " at " << header.strSavedAt << "\n";
+    if (!header.strVersion.empty()) {
+        if (parsed.request.form == DecodeForm::Text) {
+            out << "Snapshot: saved by orvask-calc " << header.strVersion << " at " << header.strSavedAt << "\n";
+        } else if (parsed.request.form == DecodeForm::Japanese) {
+            out << "スナップショット: orvask-calc " << header.strVersion << " が " << header.strSavedAt
+                << " に保存\n";
+        }
     }
-    PrintSnapshot(out, snapshot, parsed.request.json);
+    PrintSnapshot(out, snapshot, parsed.request.form);
     return ExitOk;
 }

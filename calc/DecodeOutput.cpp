@@ -15,21 +15,77 @@ namespace {
 
 const wchar_t* const BrightnessNames[4] = {L"変動", L"常に明るい", L"常に薄明", L"常に暗い"};
 
-std::string TimeText(std::int64_t nTime)
+// The words of the readable text, in English for developers and in Japanese
+// for players (UTF-8).
+struct DecodeWords {
+    const char* map;
+    const char* decoded;
+    const char* mapFailed;
+    const char* redTeam;
+    const char* blueTeam;
+    const char* noUser;       // followed by the index and ")"
+    const char* userIndex;    // followed by the index and ")"
+    const char* rank;         // ", rank " before the number
+    const char* rankAfter;    // after the number
+    const char* statsNotRead;
+    const char* stats;
+    const char* statsMatch;
+    const char* statsUsed;
+    const char* statsImpossible;
+    const char* battleStart;
+    const char* brightness;
+    const char* pointed;
+    const char* failed;
+    const char* nothingPointed;
+    const char* genma;
+    const char* genmaIndex;   // followed by the index
+    const char* level;        // "), level " before the number
+    const char* light;
+    const char* ability;
+    const char* speed;
+    const char* row;
+    const char* unknownRow;
+    const char* gameTime;
+    const char* notLocalTime;
+};
+
+const DecodeWords EnglishWords = {
+    "Map settings: ", "decoded", "decode failed (fields not reached keep their defaults)",
+    "  red team  (紅組): ", "  blue team (蒼組): ", "none (index ", " (genma-user ", ", rank ", "",
+    "stats not read: the table row of the rank stands", "stats ", "a table row matches",
+    "no table row matches, the figures use these stats",
+    "impossible (outside 1..26), the table row of the rank stands", "  battle start: ", "  brightness: ",
+    "Pointed unit: ", "decode failed", "  nothing pointed at", "  genma ", " (index ", "), level ",
+    "  light revision ", ", ability revision ", ", speed revision ", "  damage reduction row ",
+    " (unknown damage percentage)", "  in-game time: ", "(not a local time)",
+};
+
+const DecodeWords JapaneseWords = {
+    "マップ設定: ", "読み取り成功", "読み取り失敗 (届かなかった項目は初期値のまま)",
+    "  紅組: ", "  蒼組: ", "なし (番号 ", " (幻魔使い ", "、", "段",
+    "能力値は読めず、段の表の値を使います", "能力値 ", "表の段と一致",
+    "表のどの段とも一致せず、この能力値で計算します",
+    "ありえない値 (1..26 の外) のため、段の表の値を使います", "  戦闘開始: ", "  明るさ: ",
+    "カーソルのユニット: ", "読み取り失敗", "  何も指していません", "  幻魔 ", " (番号 ", ")、レベル ",
+    "  明るさ補正 ", "、能力補正 ", "、速さ補正 ", "  被ダメージの行 ",
+    " (知らないダメージ率)", "  ゲーム内時刻: ", "(現地時刻にできません)",
+};
+
+std::string TimeText(std::int64_t nTime, const DecodeWords& words)
 {
     char szText[32];
     if (!LocalDateTimeText(nTime, szText)) {
-        return "(not a local time)";
+        return words.notLocalTime;
     }
     return szText;
 }
 
-std::string UserText(std::int32_t user)
+std::string UserText(std::int32_t user, const DecodeWords& words)
 {
     if (user < 0 || user >= GenmaUserCount) {
-        return "none (index " + std::to_string(user) + ")";
+        return words.noUser + std::to_string(user) + ")";
     }
-    return ToUtf8(GenmaUserName(user)) + " (genma-user " + std::to_string(user) + ")";
+    return ToUtf8(GenmaUserName(user)) + words.userIndex + std::to_string(user) + ")";
 }
 
 std::string Signed(std::int32_t n)
@@ -72,19 +128,19 @@ std::string StatsJson(const char* pszTeam, const TeamStats& team)
            "Matched\": " + (team.bMatched ? "true" : "false");
 }
 
-std::string StatsText(const TeamStats& team)
+std::string StatsText(const TeamStats& team, const DecodeWords& words)
 {
     if (!team.bRead) {
-        return "stats not read: the table row of the rank stands";
+        return words.statsNotRead;
     }
-    const std::string strStats = "stats " + StatsList(team.stats, " ") + ": ";
+    const std::string strStats = words.stats + StatsList(team.stats, " ") + ": ";
     if (team.bMatched) {
-        return strStats + "a table row matches";
+        return strStats + words.statsMatch;
     }
     if (team.bUsed) {
-        return strStats + "no table row matches, the figures use these stats";
+        return strStats + words.statsUsed;
     }
-    return strStats + "impossible (outside 1..26), the table row of the rank stands";
+    return strStats + words.statsImpossible;
 }
 
 void PrintJson(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
@@ -100,48 +156,48 @@ void PrintJson(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetO
         << ", \"time\": " << target.time << "}}\n";
 }
 
-void PrintText(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
+void PrintText(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target,
+               const DecodeWords& w)
 {
-    out << "Map settings: " << (bMapOk ? "decoded" : "decode failed (fields not reached keep their defaults)")
-        << "\n";
-    out << "  red team  (紅組): " << UserText(map.redUser) << ", rank " << map.redRank << "\n";
-    out << "    " << StatsText(StatsOfTeam(map, true)) << "\n";
-    out << "  blue team (蒼組): " << UserText(map.blueUser) << ", rank " << map.blueRank << "\n";
-    out << "    " << StatsText(StatsOfTeam(map, false)) << "\n";
-    out << "  battle start: " << TimeText(map.startTime) << " (startTime " << map.startTime << ")\n";
-    out << "  brightness: " << map.brightnessKind;
+    out << w.map << (bMapOk ? w.decoded : w.mapFailed) << "\n";
+    out << w.redTeam << UserText(map.redUser, w) << w.rank << map.redRank << w.rankAfter << "\n";
+    out << "    " << StatsText(StatsOfTeam(map, true), w) << "\n";
+    out << w.blueTeam << UserText(map.blueUser, w) << w.rank << map.blueRank << w.rankAfter << "\n";
+    out << "    " << StatsText(StatsOfTeam(map, false), w) << "\n";
+    out << w.battleStart << TimeText(map.startTime, w) << " (startTime " << map.startTime << ")\n";
+    out << w.brightness << map.brightnessKind;
     if (map.brightnessKind >= 0 && map.brightnessKind < 4) {
         out << " " << ToUtf8(BrightnessNames[map.brightnessKind]);
     }
     out << "\n";
 
-    out << "Pointed unit: " << (bTargetOk ? "decoded" : "decode failed") << "\n";
+    out << w.pointed << (bTargetOk ? w.decoded : w.failed) << "\n";
     switch (target.kind) {
     case UnitKindNone:
-        out << "  nothing pointed at\n";
+        out << w.nothingPointed << "\n";
         break;
     case UnitKindRedUser:
     case UnitKindBlueUser:
-        out << "  " << (target.kind == UnitKindRedUser ? "紅幻魔使い " : "蒼幻魔使い ") << UserText(target.index)
-            << ", rank " << target.rank << "\n";
+        out << "  " << (target.kind == UnitKindRedUser ? "紅幻魔使い " : "蒼幻魔使い ") << UserText(target.index, w)
+            << w.rank << target.rank << w.rankAfter << "\n";
         break;
     default:
-        out << "  genma " << ToUtf8(GenmaName(target.index)) << " (index " << target.index << "), level "
-            << target.rank << "\n";
+        out << w.genma << ToUtf8(GenmaName(target.index)) << w.genmaIndex << target.index << w.level << target.rank
+            << "\n";
         break;
     }
     if (target.kind != UnitKindNone) {
-        out << "  light revision " << Signed(target.lightRevision) << ", ability revision "
-            << Signed(target.abilityRevision) << ", speed revision " << Signed(target.speedRevision) << "\n";
-        out << "  damage reduction row " << target.reductionRow;
+        out << w.light << Signed(target.lightRevision) << w.ability << Signed(target.abilityRevision) << w.speed
+            << Signed(target.speedRevision) << "\n";
+        out << w.row << target.reductionRow;
         if (target.reductionRow >= 0 && target.reductionRow < DamageRowCount) {
             out << " (" << ToUtf8(ReductionRowLabels[target.reductionRow]) << ")";
         } else {
-            out << " (unknown damage percentage)";
+            out << w.unknownRow;
         }
         out << "\n";
     }
-    out << "  in-game time: " << TimeText(target.time) << " (time " << target.time << ")\n";
+    out << w.gameTime << TimeText(target.time, w) << " (time " << target.time << ")\n";
 }
 
 } // namespace
@@ -160,11 +216,12 @@ bool DecodeSnapshot(CReadSource& source, DecodedSnapshot& snapshot, std::string&
     return true;
 }
 
-void PrintSnapshot(std::ostream& out, const DecodedSnapshot& snapshot, bool bJson)
+void PrintSnapshot(std::ostream& out, const DecodedSnapshot& snapshot, DecodeForm form)
 {
-    if (bJson) {
+    if (form == DecodeForm::Json) {
         PrintJson(out, snapshot.mapOk, snapshot.map, snapshot.targetOk, snapshot.target);
     } else {
-        PrintText(out, snapshot.mapOk, snapshot.map, snapshot.targetOk, snapshot.target);
+        PrintText(out, snapshot.mapOk, snapshot.map, snapshot.targetOk, snapshot.target,
+                  form == DecodeForm::Japanese ? JapaneseWords : EnglishWords);
     }
 }

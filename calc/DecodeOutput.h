@@ -19,5 +19,7 @@ struct DecodedSnapshot {
 // calculation itself threw (strError says why).
 bool DecodeSnapshot(CReadSource& source, DecodedSnapshot& snapshot, std::string& strError);
 
-// Readable text with unit names, or one JSON object.
-void PrintSnapshot(std::ostream& out, const DecodedSnapshot& snapshot, bool bJson);
+// Readable text with unit names (in English, or in Japanese for players), or
+// one JSON object.
+enum class DecodeForm { Text, Japanese, Json };
+void PrintSnapshot(std::ostream& out, const DecodedSnapshot& snapshot, DecodeForm form);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DecodeOutput.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@ struct LiveDecodeRequest {
     // UTF-8; replaces the game's caption. Tests use it to find a simulator of
     // their own.
     std::optional<std::string> caption;
-    bool json = false;
+    DecodeForm form = DecodeForm::Text;
     // --save FILE: a new snapshot file of what was read (SnapshotImage.h).
     std::optional<std::string> savePath;
 };

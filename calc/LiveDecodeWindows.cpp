@@ -80,10 +80,12 @@ int RunLiveDecode(const LiveDecodeRequest& request, std::ostream& out, std::ostr
         err << Who << DescribeGameReadFailure(reader.LastFailure(), strGameCaption) << "\n";
         return ExitGameNotRead;
     }
-    if (!request.json) {
+    if (request.form == DecodeForm::Text) {
         out << "Game: process " << dwProcessId << ", window caption beginning with \"" << ToUtf8(strGameCaption)
             << "\"\n";
+    } else if (request.form == DecodeForm::Japanese) {
+        out << "ゲーム: プロセス " << dwProcessId << "、ウィンドウ名「" << ToUtf8(strGameCaption) << "」\n";
     }
-    PrintSnapshot(out, snapshot, request.json);
+    PrintSnapshot(out, snapshot, request.form);
     return ExitOk;
 }

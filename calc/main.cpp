@@ -19,8 +19,8 @@ struct CommandEntry {
 // and one line of help.
 const CommandEntry CommandTable[] = {
     {"decode", RunDecodeCommand,
-     "decode IMAGE|--live [--json] decode a memory image, or the running game (Windows build), like one refresh;\n"
-     "    decode --live --save FILE   also save what was read from the game as a snapshot image"},
+     "decode IMAGE|--live [--json|--japanese] decode a memory image, or the running game (Windows build), "
+     "like one refresh;\n    decode --live --save FILE   also save what was read from the game as a snapshot image"},
     {"show", RunShowCommand, "show [OPTIONS] [--json]      one overlay redisplay; show --help lists OPTIONS"},
     {"names", RunNamesCommand, "names [--json]               unit names by index, genma-user techniques by choice"},
     {"snapshot-name", RunSnapshotNameCommand,

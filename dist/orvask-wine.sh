@@ -12,8 +12,8 @@ here=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")" && pwd)
 
 usage() {
   cat <<'EOF'
-Usage: orvask-wine.sh --prefix DIR [--check]
-       orvask-wine.sh --proton APPID [--steam-root DIR]... [--check]
+Usage: orvask-wine.sh --prefix DIR [--check | --snapshot]
+       orvask-wine.sh --proton APPID [--steam-root DIR]... [--check | --snapshot]
 
 Starts ORVASK_U.exe (from this script's folder) in the game's Wine prefix.
 
@@ -29,6 +29,10 @@ Starts ORVASK_U.exe (from this script's folder) in the game's Wine prefix.
   --check            run `orvask-calc.exe decode --live` in that prefix
                      instead of the overlay and pass its exit code on: does
                      the overlay see the game from there?
+  --snapshot         run `orvask-calc.exe decode --live --save FILE` there:
+                     saves what the overlay reads from the game in a new
+                     snapshot-YYYYMMDD-HHMMSS.image in this script's folder,
+                     for a report of a wrong figure
   --help             this text
 
 Exit codes: 2 for bad arguments, a missing prefix or a missing program;
@@ -89,7 +93,7 @@ proton_wine() {
   return 1
 }
 
-prefix="" appid="" check=0 have_prefix=0 have_proton=0
+prefix="" appid="" check=0 snapshot=0 have_prefix=0 have_proton=0
 roots=()
 while [ $# -gt 0 ]; do
   case $1 in
@@ -102,6 +106,7 @@ while [ $# -gt 0 ]; do
       esac
       shift 2 ;;
     --check) check=1; shift ;;
+    --snapshot) snapshot=1; shift ;;
     -h | --help) usage; exit 0 ;;
     *) fail "unknown argument: $1 (see --help)" ;;
   esac
@@ -113,10 +118,17 @@ fi
 if [ $have_proton = 1 ] && ! [[ $appid =~ ^[0-9]{1,10}$ ]]; then
   fail "a Steam app id is digits only: $appid"
 fi
+[ $((check + snapshot)) -le 1 ] || fail "give at most one of --check and --snapshot"
 
 if [ $check = 1 ]; then
   program="$here/orvask-calc.exe"
   args=(decode --live)
+elif [ $snapshot = 1 ]; then
+  # A name relative to the script's folder, which Wine gives the program as
+  # its current folder: no host path has to become a Windows one.
+  program="$here/orvask-calc.exe"
+  snapshot_name="snapshot-$(date +%Y%m%d-%H%M%S).image"
+  args=(decode --live --save "$snapshot_name")
 else
   program="$here/ORVASK_U.exe"
   args=()
@@ -144,4 +156,15 @@ prefix=$(cd -- "$prefix" && pwd) || fail "cannot enter the prefix folder: $prefi
 echo "$me: running $(basename -- "$program") in $prefix with $wine" >&2
 export WINEPREFIX="$prefix"
 export WINEDEBUG="${WINEDEBUG:--all}"
-exec "$wine" "$program" "${args[@]}"
+if [ $snapshot = 0 ]; then
+  exec "$wine" "$program" "${args[@]}"
+fi
+cd -- "$here" || fail "cannot enter this script's folder: $here"
+"$wine" "$program" "${args[@]}"
+result=$?
+if [ -f "$here/$snapshot_name" ]; then
+  echo "$me: snapshot saved to $here/$snapshot_name; send it with a note of the figure that looks wrong" >&2
+else
+  echo "$me: no snapshot saved" >&2
+fi
+exit $result

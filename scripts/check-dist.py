@@ -4,7 +4,10 @@ the players' files in one folder; every program must be a 64-bit PE (PE32+)
 that imports only the system's own DLLs (the overlay also imports our hook
 library, which ships beside it) and carries the release version in its
 version resource. The Linux launcher script must be stored executable, with
-LF line ends. The planner page must load nothing but its own files. Prints each finding and exits 1 when any check failed."""
+LF line ends. The snapshot batch file must read right in any console code page:
+UTF-8 without a byte-order mark, CRLF line ends, nothing but ASCII before it
+switches the console to UTF-8, and the console's code page restored before it
+waits for a key. The planner page must load nothing but its own files. Prints each finding and exits 1 when any check failed."""
 import re
 import subprocess
 import sys
@@ -14,8 +17,9 @@ from pathlib import Path
 
 OBJDUMP = "x86_64-w64-mingw32-objdump"
 LAUNCHER = "orvask-wine.sh"
+SNAPSHOT_BATCH = "スナップショット保存.bat"
 PLANNER = {"planner/index.html", "planner/planner.css", "planner/planner.js", "planner/orvask-core.js"}
-EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt", LAUNCHER} | PLANNER
+EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt", LAUNCHER, SNAPSHOT_BATCH} | PLANNER
 # DLLs every Windows installation has; lower case.
 SYSTEM_DLLS = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll",
@@ -60,6 +64,34 @@ def check_launcher(info, data):
     return problems
 
 
+def check_snapshot_batch(data):
+    # cmd reads each line of a batch file in the console's code page of that
+    # moment; a byte-order mark would be read as part of the first command.
+    problems = []
+    if data.startswith(b"\xef\xbb\xbf"):
+        problems.append("starts with a byte-order mark")
+    if data.replace(b"\r\n", b"").count(b"\n") or data.replace(b"\r\n", b"").count(b"\r"):
+        problems.append("has line ends other than CRLF")
+    try:
+        lines = data.decode("utf-8").split("\r\n")
+    except UnicodeDecodeError:
+        return problems + ["is not UTF-8"]
+    switch = next((i for i, line in enumerate(lines) if line.strip().lower() == "chcp 65001 >nul"), None)
+    if switch is None:
+        return problems + ["never switches the console to UTF-8 (chcp 65001 >nul)"]
+    if any(not line.isascii() for line in lines[:switch]):
+        problems.append("has non-ASCII text before chcp 65001")
+    pause = next((i for i, line in enumerate(lines) if line.strip().lower() == "pause"), None)
+    restore = next((i for i, line in enumerate(lines) if "chcp %orvask_old_cp%" in line.lower()), None)
+    if pause is None:
+        problems.append("does not wait for a key (pause)")
+    elif restore is None or restore > pause:
+        problems.append("does not restore the console's code page before pause")
+    if not any("orvask-calc.exe decode --live --save" in line for line in lines):
+        problems.append("does not run orvask-calc.exe decode --live --save")
+    return problems
+
+
 def check_planner_page(html):
     # Every script, style sheet or other resource the page names is one of
     # its own files beside it, so it works from disk and asks no other host.
@@ -92,6 +124,10 @@ def main(argv):
             failed |= bool(problems)
         for name in (n for n in names if n.endswith("/" + LAUNCHER)):
             problems = check_launcher(zf.getinfo(name), zf.read(name))
+            print(("FAIL " if problems else "ok   ") + name + "".join("\n     " + p for p in problems))
+            failed |= bool(problems)
+        for name in (n for n in names if n.endswith("/" + SNAPSHOT_BATCH)):
+            problems = check_snapshot_batch(zf.read(name))
             print(("FAIL " if problems else "ok   ") + name + "".join("\n     " + p for p in problems))
             failed |= bool(problems)
         index = f"{folder}planner/index.html"

@@ -2,7 +2,9 @@
 """pack-dist.py WIN_BUILD_DIR VERSION_FILE README LAUNCHER WEB_DIR OUT_ZIP: packs
 the players' programs, the read-me, the Linux launcher script and the planner
 page (WEB_DIR, as make web builds it, into planner/) into one zip whose entries
-sit in a folder orvask-VERSION/, so unpacking gives a folder of their own."""
+sit in a folder orvask-VERSION/, so unpacking gives a folder of their own. The
+players' batch files (SNAPSHOT_BATCH) sit beside the launcher and go in as they
+are: UTF-8 without a byte-order mark, CRLF line ends."""
 import stat
 import sys
 import zipfile
@@ -17,6 +19,8 @@ PROGRAMS = [
 ]
 # The planner page: it runs from these files alone, opened from disk.
 PLANNER = ["index.html", "planner.css", "planner.js", "orvask-core.js"]
+# Saves a snapshot of what the overlay reads, by a double click.
+SNAPSHOT_BATCH = "スナップショット保存.bat"
 
 
 def readme_for_windows(text, version):
@@ -41,8 +45,10 @@ def main(argv):
     version = version_file.read_text(encoding="utf-8").strip()
     missing = [build / p for p in PROGRAMS if not (build / p).is_file()]
     missing += [web / p for p in PLANNER if not (web / p).is_file()]
+    batch = launcher.parent / SNAPSHOT_BATCH
+    missing += [] if batch.is_file() else [batch]
     if missing:
-        sys.exit("pack-dist.py: not built: " + ", ".join(str(p) for p in missing))
+        sys.exit("pack-dist.py: missing: " + ", ".join(str(p) for p in missing))
 
     folder = f"orvask-{version}"
     out.parent.mkdir(parents=True, exist_ok=True)
@@ -51,6 +57,7 @@ def main(argv):
             zf.write(build / p, f"{folder}/{Path(p).name}")
         zf.writestr(f"{folder}/README.txt", readme_for_windows(readme.read_text(encoding="utf-8"), version))
         zf.writestr(launcher_entry(folder, launcher), launcher.read_bytes())
+        zf.write(batch, f"{folder}/{SNAPSHOT_BATCH}")
         for p in PLANNER:
             zf.write(web / p, f"{folder}/planner/{p}")
     print(f"wrote {out}")

@@ -83,6 +83,17 @@ TEST_F(DecodeCommandTest, ReadableTextNamesTheUnits)
     }
 }
 
+TEST_F(DecodeCommandTest, JapaneseTextForPlayers)
+{
+    const CommandRun run = Decode({WriteImage(BattleImage), "--japanese"});
+    EXPECT_EQ(run.code, 0);
+    for (const char* pszPart : {"マップ設定: 読み取り成功\n", "  紅組: ﾓﾓｽｹ (幻魔使い 0)、50段\n", "能力値 24 26 15 22 22: 表の段と一致",
+                                "  明るさ: 0 変動\n", "カーソルのユニット: 読み取り成功\n", "  幻魔 ﾃﾞｱﾙﾏ (番号 1)、レベル 3\n",
+                                "  明るさ補正 +2、能力補正 +4、速さ補正 +4\n", "  被ダメージの行 1 (10%)\n", "  ゲーム内時刻: "}) {
+        EXPECT_NE(run.out.find(pszPart), std::string::npos) << pszPart << " in:\n" << run.out;
+    }
+}
+
 TEST_F(DecodeCommandTest, StatsReadForEachTeamAndWhetherARowMatched)
 {
     const std::string strBattle = BattleImage;
@@ -158,7 +169,8 @@ TEST_F(DecodeCommandTest, BadArgumentsAndMissingFiles)
                                             {"/nonexistent/battle.image"}, {strPath, "--live"},
                                             {"--caption", "x"}, {"--caption", "x", strPath}, {"--live", "--caption"},
                                             {"--live", "--caption", ""}, {strPath, "--save", "x.image"},
-                                            {"--live", "--save"}, {"--live", "--save", ""}};
+                                            {"--live", "--save"}, {"--live", "--save", ""},
+                                            {strPath, "--json", "--japanese"}};
     for (const auto& args : bad) {
         std::string strArgs;
         for (const std::string& strArg : args) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +29,42 @@ CommandRun Decode(const std::vector<std::string>& args)
 }
 
 const std::string ExampleImage = HostPathOnWine(ORVASK_CALC_EXAMPLE_IMAGE);
+
+std::wstring Wide(const std::string& str)
+{
+    return std::wstring(str.begin(), str.end());
+}
+
+// A folder of the test's own for snapshot files, removed with them.
+class SavedSnapshot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("orvask-live-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_dir, error);
+    }
+    std::string PathOf(const char* pszName) const { return (m_dir / pszName).string(); }
+
+    std::filesystem::path m_dir;
+};
+
+// What decode --live prints of the simulator with this caption.
+CommandRun DecodeLive(const std::wstring& strCaption, bool bJson, const std::vector<std::string>& more = {})
+{
+    std::vector<std::string> args = {"--live", "--caption", ToUtf8(strCaption)};
+    if (bJson) {
+        args.push_back("--json");
+    }
+    args.insert(args.end(), more.begin(), more.end());
+    return Decode(args);
+}
 
 TEST(LiveDecode, ReadsTheSameSnapshotAsTheImageTheGameHolds)
 {
@@ -71,6 +109,83 @@ TEST(LiveDecode, NoVisibleGameWindowIsNamedAsTheFailedStep)
                   std::string::npos)
             << run.err;
     }
+}
+
+TEST_F(SavedSnapshot, ReplaysExactlyInDecodeAndInTheSimulator)
+{
+    // The example changed where a replay of the example alone would differ:
+    // weakened, 80% damage, another genma-user code.
+    const std::wstring strCaption = UniqueGameCaption();
+    CSimProcess game;
+    ASSERT_TRUE(game.Start(strCaption, L"--image \"" + Wide(ExampleImage) +
+                                           L"\" --set 0xa0eb78=1 --set 0xa0eb2c=80 --set 0x90719c=8"));
+    const std::string strPath = PathOf("snapshot.image");
+    const CommandRun saved = DecodeLive(strCaption, false, {"--save", strPath});
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    EXPECT_EQ(saved.err, "orvask-calc decode --live: snapshot saved to " + strPath + "\n");
+
+    const std::wstring strReplayCaption = UniqueGameCaption();
+    CSimProcess replay;
+    ASSERT_TRUE(replay.Start(strReplayCaption, L"--image \"" + Wide(strPath) + L"\""));
+    for (const bool bJson : {false, true}) {
+        SCOPED_TRACE(bJson ? "json" : "text");
+        const CommandRun live = DecodeLive(strCaption, bJson);
+        ASSERT_EQ(live.code, 0) << live.err;
+        // Each prints its own first line (the game's process, the snapshot's
+        // version and time); what was decoded follows alike.
+        const auto Decoded = [bJson](const std::string& strOut) {
+            return bJson ? strOut : strOut.substr(strOut.find('\n') + 1);
+        };
+        if (!bJson) {
+            EXPECT_EQ(saved.out, live.out) << "saving changes nothing of what is printed";
+        }
+        const CommandRun file = Decode(bJson ? std::vector<std::string>{strPath, "--json"}
+                                             : std::vector<std::string>{strPath});
+        ASSERT_EQ(file.code, 0) << file.err;
+        EXPECT_EQ(file.out.rfind("Snapshot: saved by orvask-calc ", 0), bJson ? std::string::npos : 0u) << file.out;
+        EXPECT_EQ(Decoded(file.out), Decoded(live.out));
+        const CommandRun replayed = DecodeLive(strReplayCaption, bJson);
+        ASSERT_EQ(replayed.code, 0) << replayed.err;
+        EXPECT_EQ(Decoded(replayed.out), Decoded(live.out));
+    }
+}
+
+TEST_F(SavedSnapshot, NoGameNoFile)
+{
+    const std::string strPath = PathOf("snapshot.image");
+    const CommandRun run = DecodeLive(UniqueGameCaption(), false, {"--save", strPath});
+    EXPECT_EQ(run.code, ExitGameNotRead);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("no visible window"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(strPath));
+}
+
+TEST_F(SavedSnapshot, AnExistingFileOrAPathThatCannotBeMadeIsRefused)
+{
+    const std::wstring strCaption = UniqueGameCaption();
+    CSimProcess game;
+    ASSERT_TRUE(game.Start(strCaption, L"--image \"" + Wide(ExampleImage) + L"\""));
+    const std::string strTaken = PathOf("taken.image");
+    std::ofstream(strTaken, std::ios::binary) << "kept";
+    const struct {
+        std::string strPath;
+        const char* pszReason;
+    } cases[] = {
+        {strTaken, "exists already"},
+        {PathOf("no such folder\\snapshot.image"), "cannot be created"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strPath);
+        const CommandRun run = DecodeLive(strCaption, false, {"--save", c.strPath});
+        EXPECT_EQ(run.code, ExitBadInput);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.strPath + ": "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.pszReason), std::string::npos) << run.err;
+    }
+    std::ifstream kept(strTaken, std::ios::binary);
+    std::string strKept;
+    kept >> strKept;
+    EXPECT_EQ(strKept, "kept");
 }
 
 TEST(LiveDecode, EachFailedStepIsExplainedWithItsLikelyCause)

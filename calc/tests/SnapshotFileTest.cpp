@@ -157,8 +157,8 @@ TEST(RecordingSource, ADecodeOfWhatWasReadRepeatsTheDecode)
         CMemoryImage saved = Parsed(FormatSnapshotImage({"v", "t"}, CMemoryImage(), recording.Read()));
         ASSERT_TRUE(DecodeSnapshot(saved, replay, strError)) << strError;
         std::ostringstream liveText, replayText;
-        PrintSnapshot(liveText, live, true);
-        PrintSnapshot(replayText, replay, true);
+        PrintSnapshot(liveText, live, DecodeForm::Json);
+        PrintSnapshot(replayText, replay, DecodeForm::Json);
         EXPECT_EQ(replayText.str(), liveText.str());
     }
 }
