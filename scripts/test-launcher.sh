@@ -1,9 +1,11 @@
 #!/bin/bash
-# test-launcher.sh WIN_BUILD_DIR: tests the Linux players' launcher
-# (dist/orvask-wine.sh) and prints "launcher: N passed, M failed".
+# test-launcher.sh WIN_BUILD_DIR: tests the players' scripts, the Linux
+# launcher (dist/orvask-wine.sh) and the snapshot batch file
+# (dist/スナップショット保存.bat), and prints "launcher: N passed, M failed".
 # Argument handling and the Steam library search run against stand-in wine
 # commands that only print what they were asked to run; the live check runs
-# orvask-calc.exe under real Wine next to the game simulator, in a prefix of
+# orvask-calc.exe and the batch file under real Wine next to the game
+# simulator, in a prefix of
 # its own inside the build folder (kept between runs) on a private display.
 # That prefix's wineserver and the display are stopped whatever happens.
 set -u
@@ -52,7 +54,7 @@ expect() {
 player="$tmp/player folder"
 bare="$tmp/bare"
 mkdir -p "$player" "$bare"
-cp "$src/dist/orvask-wine.sh" "$build/calc/orvask-calc.exe" "$player/"
+cp "$src/dist/orvask-wine.sh" "$src/dist/スナップショット保存.bat" "$build/calc/orvask-calc.exe" "$player/"
 : >"$player/ORVASK_U.exe"   # never started by a real Wine here
 cp "$src/dist/orvask-wine.sh" "$bare/"
 # A private HOME: the default Steam folders are the test's own, not the user's.
@@ -116,6 +118,9 @@ expect "--prefix starts the overlay from the script's folder" 0 \
 expect "--check runs the live decode" 0 \
   "path-wine|$tmp/fake prefix|$player/orvask-calc.exe decode --live" \
   with_stand_in launch --check --prefix "$tmp/fake prefix"
+expect "--snapshot saves a new file named by the time in the script's folder" 0 \
+  "path-wine|$tmp/fake prefix|$player/orvask-calc.exe decode --live --save snapshot-2" \
+  with_stand_in launch --snapshot --prefix "$tmp/fake prefix"
 expect "--proton finds a default Steam folder and its Proton's wine" 0 \
   "proton-wine|$home_steam/steamapps/compatdata/456/pfx|$player/ORVASK_U.exe" with_stand_in launch --proton 456
 expect "--proton finds a library listed in libraryfolders.vdf" 0 \
@@ -128,6 +133,7 @@ expect "--help" 0 "Usage: orvask-wine.sh" launch --help
 expect "no arguments" 2 "exactly one of" launch
 expect "both --prefix and --proton" 2 "exactly one of" launch --prefix "$tmp/fake prefix" --proton 456
 expect "unknown option" 2 "unknown argument: --bogus" launch --bogus
+expect "both --check and --snapshot" 2 "at most one of" launch --check --snapshot --prefix "$tmp/fake prefix"
 expect "option without its value" 2 "--prefix needs a value" launch --prefix
 expect "app id with a letter" 2 "digits only: 12a" launch --proton 12a
 expect "app id with a path in it" 2 "digits only" launch --proton "../123"
@@ -138,6 +144,9 @@ expect "overlay missing beside the script" 2 "ORVASK_U.exe is missing" \
   "$bare/orvask-wine.sh" --prefix "$tmp/fake prefix"
 expect "calculator missing beside the script" 2 "orvask-calc.exe is missing" \
   "$bare/orvask-wine.sh" --check --prefix "$tmp/fake prefix"
+
+# A host path as Windows programs under Wine see it (drive Z: is /).
+winepath_w() { printf 'Z:%s' "${1//\//\\}"; }
 
 # --- Live check under real Wine next to the simulator ---
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
@@ -150,6 +159,41 @@ fi
 export DISPLAY=":$(head -1 "$display_file")"
 
 expect "--check without the game passes exit code 3 on" 3 "no visible window" launch --check --prefix "$prefix"
+expect "--snapshot without the game saves nothing" 3 "no snapshot saved" launch --snapshot --prefix "$prefix"
+snapshots() { find "$player" -maxdepth 1 -name 'snapshot-*.image' | sort; }
+[ -z "$(snapshots)" ]
+report "no snapshot file without the game" $? "$(snapshots)"
+
+# run_batch OUTPUT_FILE: runs the batch file as a double click does, in cmd
+# with the console's usual code page, its input from a pipe kept open until
+# the test presses a key. Prints cmd's process id.
+keys="$tmp/keys"
+run_batch() {
+  rm -f "$keys"; mkfifo "$keys"
+  (cd "$player" && LC_ALL=C.UTF-8 WINEPREFIX="$prefix" exec timeout 120 wine cmd /c 'スナップショット保存.bat' \
+    <"$keys" >"$1" 2>&1) &
+  batch_pid=$!
+  exec 4>"$keys"   # the writing end: cmd waits in pause until a key comes
+}
+# press_key: gives the waiting batch file its key; true when it then ends.
+press_key() {
+  printf 'x\r\n' >&4; exec 4>&-
+  for _ in $(seq 100); do kill -0 "$batch_pid" 2>/dev/null || { wait "$batch_pid"; return 0; }; sleep 0.2; done
+  return 1
+}
+# wait_for_text FILE TEXT: polls up to 60 s for TEXT in FILE.
+wait_for_text() {
+  for _ in $(seq 300); do grep -qF -- "$2" "$1" 2>/dev/null && return 0; sleep 0.2; done
+  return 1
+}
+
+run_batch "$tmp/batch-no-game.txt"
+wait_for_text "$tmp/batch-no-game.txt" "ファイルは保存していません"
+report "the batch file without the game says in Japanese that nothing was saved" $? "$(cat "$tmp/batch-no-game.txt")"
+press_key
+report "the batch file waits for a key and then ends" $? "$(cat "$tmp/batch-no-game.txt")"
+[ -z "$(snapshots)" ]
+report "the batch file without the game saves no file" $? "$(snapshots)"
 
 WINEPREFIX="$prefix" wine "$build/gamesim/gamesim.exe" --image "$src/calc/examples/battle.image" >/dev/null 2>&1 &
 # Ready when the calculator, run directly, reads it.
@@ -160,5 +204,31 @@ done
 expect "--check through --prefix sees the simulator" 0 "Game: process" launch --check --prefix "$prefix"
 expect "--check through --proton sees the simulator" 0 "Game: process" \
   launch --check --proton 123 --steam-root "$steam_root"
+
+expect "--snapshot saves what the overlay reads" 0 "snapshot saved to $player/snapshot-" \
+  launch --snapshot --prefix "$prefix"
+saved=$(snapshots | head -1)
+live=$(cd "$player" && WINEPREFIX="$prefix" wine orvask-calc.exe decode --live --json 2>&1)
+replayed=$(cd "$player" && WINEPREFIX="$prefix" wine orvask-calc.exe decode --json "$(basename "$saved")" 2>&1)
+[ -n "$saved" ] && [ "$replayed" = "$live" ]
+report "decode of the saved snapshot prints what decode --live prints" $? "live: $live"$'\n'"saved: $replayed"
+rm -f "$player"/snapshot-*.image
+
+run_batch "$tmp/batch.txt"
+wait_for_text "$tmp/batch.txt" "このファイルを送ってください"
+report "the batch file shows in Japanese what was read and where the file is" $? "$(cat "$tmp/batch.txt")"
+saved=$(snapshots | head -1)
+for text in "カーソルのユニット: 読み取り成功" "幻魔 ﾃﾞｱﾙﾏ (番号 1)、レベル 3" "読み取った内容を次のファイルに保存しました" \
+  "\"$(winepath_w "$player")\\$(basename "$saved")\""; do
+  grep -qF -- "$text" "$tmp/batch.txt"
+  report "the batch file's output holds: $text" $? "$(cat "$tmp/batch.txt")"
+done
+kill -0 "$batch_pid" 2>/dev/null
+report "the batch file waits for a key when done" $? "$(cat "$tmp/batch.txt")"
+press_key
+report "a key ends it" $? "$(cat "$tmp/batch.txt")"
+[[ $(basename "$saved") =~ ^snapshot-[0-9]{8}-[0-9]{6}\.image$ ]] &&
+  cmp -s <(WINEPREFIX="$prefix" wine "$build/calc/orvask-calc.exe" decode --json "$(winepath_w "$saved")" 2>&1) <(echo "$live")
+report "the batch file's snapshot decodes as the game does" $? "$saved"
 
 [ "$failed" = 0 ]
