@@ -164,9 +164,15 @@ snapshots() { find "$player" -maxdepth 1 -name 'snapshot-*.image' | sort; }
 [ -z "$(snapshots)" ]
 report "no snapshot file without the game" $? "$(snapshots)"
 
-# run_batch OUTPUT_FILE: runs the batch file as a double click does, in cmd
-# with the console's usual code page, its input from a pipe kept open until
-# the test presses a key. Prints cmd's process id.
+# The batch file under Wine's cmd, its input from a pipe kept open until the
+# test presses a key. Windows' cmd reads each line of a batch file in the
+# console's code page of that moment, which the batch file switches to UTF-8;
+# Wine's cmd reads batch files in the OEM code page whatever chcp says, so
+# here the batch file's own Japanese lines come out garbled. Checked here:
+# what Wine can show, the calculator's Japanese output, the file and its
+# path, and the wait for a key; the lines' encoding is checked in the zip
+# (check-dist.py).
+# run_batch OUTPUT_FILE: starts it; sets batch_pid.
 keys="$tmp/keys"
 run_batch() {
   rm -f "$keys"; mkfifo "$keys"
@@ -187,10 +193,11 @@ wait_for_text() {
   return 1
 }
 
+pause_prompt="Press any key"   # Wine's own text for pause
 run_batch "$tmp/batch-no-game.txt"
-wait_for_text "$tmp/batch-no-game.txt" "ファイルは保存していません"
-report "the batch file without the game says in Japanese that nothing was saved" $? "$(cat "$tmp/batch-no-game.txt")"
-press_key
+wait_for_text "$tmp/batch-no-game.txt" "$pause_prompt" && grep -qF "no visible window" "$tmp/batch-no-game.txt"
+report "the batch file without the game says why nothing was saved" $? "$(cat "$tmp/batch-no-game.txt")"
+kill -0 "$batch_pid" 2>/dev/null && press_key
 report "the batch file waits for a key and then ends" $? "$(cat "$tmp/batch-no-game.txt")"
 [ -z "$(snapshots)" ]
 report "the batch file without the game saves no file" $? "$(snapshots)"
@@ -215,10 +222,10 @@ report "decode of the saved snapshot prints what decode --live prints" $? "live:
 rm -f "$player"/snapshot-*.image
 
 run_batch "$tmp/batch.txt"
-wait_for_text "$tmp/batch.txt" "このファイルを送ってください"
-report "the batch file shows in Japanese what was read and where the file is" $? "$(cat "$tmp/batch.txt")"
+wait_for_text "$tmp/batch.txt" "$pause_prompt"
+report "the batch file runs to its pause" $? "$(cat "$tmp/batch.txt")"
 saved=$(snapshots | head -1)
-for text in "カーソルのユニット: 読み取り成功" "幻魔 ﾃﾞｱﾙﾏ (番号 1)、レベル 3" "読み取った内容を次のファイルに保存しました" \
+for text in "カーソルのユニット: 読み取り成功" "幻魔 ﾃﾞｱﾙﾏ (番号 1)、レベル 3" \
   "\"$(winepath_w "$player")\\$(basename "$saved")\""; do
   grep -qF -- "$text" "$tmp/batch.txt"
   report "the batch file's output holds: $text" $? "$(cat "$tmp/batch.txt")"
