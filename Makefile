@@ -22,9 +22,18 @@ native: deps
 	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug -DORVASK_SANITIZE=ON >/dev/null
 	@cmake --build $(NATIVE) -j$(JOBS)
 
+# Each build folder is configured one way, whichever target builds in it.
+CONFIGURE_RELEASE := cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DORVASK_BENCH=ON
+CONFIGURE_WIN     := cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+
+# What the demo runs: the calculator, the two programs with their hook
+# library, and the game simulator; no test program or benchmark.
+DEMO_RELEASE_TARGETS := orvask-calc
+DEMO_WIN_TARGETS     := ORVASK_U ORVASK_UM GlobalMouseHook gamesim
+
 # Optimised build: benchmarks and the calculator used by the demo.
 release: deps
-	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DORVASK_BENCH=ON >/dev/null
+	@$(CONFIGURE_RELEASE) >/dev/null
 	@cmake --build $(RELEASE) -j$(JOBS)
 
 # libFuzzer targets, built with clang.
@@ -34,7 +43,7 @@ fuzz: deps
 
 # Windows x86-64 programs and their tests, cross-built with mingw-w64.
 win: deps
-	@cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(CONFIGURE_WIN) >/dev/null
 	@cmake --build $(WIN) -j$(JOBS)
 
 # The fight planner page: the core as WebAssembly (emscripten; its optimizer
@@ -48,7 +57,12 @@ web: deps
 test: native release fuzz win web
 	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN) $(WEB)
 
-demo: release win
+# The demo builds only what it runs, in the same folders as release and win.
+demo: deps
+	@$(CONFIGURE_RELEASE) >/dev/null
+	@cmake --build $(RELEASE) -j$(JOBS) --target $(DEMO_RELEASE_TARGETS)
+	@$(CONFIGURE_WIN) >/dev/null
+	@cmake --build $(WIN) -j$(JOBS) --target $(DEMO_WIN_TARGETS)
 	@scripts/demo.sh $(RELEASE) $(WIN)
 
 # The players' zip: the Windows programs, the read-me, the Linux launcher and the planner page,

@@ -1,10 +1,12 @@
-// The planner page in headless Chromium, opened from disk: fights through
-// links against the calculator's own output, links that round-trip, bad links
-// and their messages. Prints "web: N passed, M failed".
+// The planner page in headless Chromium, opened from disk and served over
+// HTTP: fights through links against the calculator's own output, links that
+// round-trip, bad links and their messages, and the page's security policy.
+// Prints "web: N passed, M failed".
 //   node planner-test.mjs WEB_DIR CALC_BINARY
 import puppeteer from "puppeteer-core";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -80,22 +82,62 @@ function calcShow(args) {
   return JSON.parse(execFileSync(calcBinary, ["show", ...args, "--json"], { encoding: "utf8" }));
 }
 
+// A copy of the page's folder, which some tests add to, from disk and over
+// HTTP: the policy's 'self' is then an origin rather than files on disk.
+const servedDir = fs.mkdtempSync(path.join(os.tmpdir(), "orvask-planner-served-"));
+for (const name of fs.readdirSync(webDir)) fs.copyFileSync(path.join(webDir, name), path.join(servedDir, name));
+const servedFolder = pathToFileURL(servedDir).href + "/";
+const contentTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+const server = http.createServer((request, response) => {
+  const name = path.basename(new URL(request.url, "http://localhost").pathname);
+  const file = path.join(servedDir, name);
+  if (!(path.extname(name) in contentTypes) || !fs.existsSync(file)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { "Content-Type": contentTypes[path.extname(name)] + "; charset=utf-8" });
+  response.end(fs.readFileSync(file));
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const serverFolder = "http://127.0.0.1:" + server.address().port + "/";
+
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
   headless: true,
   args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
 });
 const page = await browser.newPage();
-const pageErrors = [], strayRequests = [];
+const pageErrors = [], strayRequests = [], violations = [];
 page.on("pageerror", (error) => pageErrors.push(error.message));
 page.on("request", (request) => {
-  if (!request.url().startsWith(pageFolder) && !request.url().startsWith("data:")) strayRequests.push(request.url());
+  const url = request.url();
+  const own = [pageFolder, servedFolder, serverFolder, "data:"].some((start) => url.startsWith(start));
+  if (!own) strayRequests.push(url);
+});
+// Every refusal of the page's security policy, as the page reports it and as
+// the browser logs it.
+await page.exposeFunction("reportViolation", (text) => violations.push(text));
+await page.evaluateOnNewDocument(() => {
+  document.addEventListener("securitypolicyviolation",
+    (event) => window.reportViolation(event.violatedDirective + " refused " + (event.blockedURI || "inline")));
+});
+page.on("console", (message) => {
+  if (message.text().includes("Content Security Policy")) violations.push("console: " + message.text());
 });
 
-async function open(search) {
-  await page.goto(pageUrl + search);
+async function open(search, url = pageUrl) {
+  await page.goto(url + search);
   await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
   return page.evaluate(readPage);
+}
+
+// Polls a condition of this side with a deadline; false when it never held.
+async function waitUntil(condition, timeout = 5000) {
+  for (const deadline = Date.now() + timeout; !condition(); ) {
+    if (Date.now() > deadline) return false;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return true;
 }
 
 // The page writes its address just after drawing: wait for the expected one,
@@ -106,9 +148,11 @@ async function addressAfter(expected) {
   return page.evaluate(() => decodeURIComponent(location.search));
 }
 
-// Links are checked with every page error and stray request seen on the way.
+// Links are checked with every page error, stray request and refusal of the
+// page's security policy seen on the way.
 function pageProblems() {
   const problems = pageErrors.splice(0).map((m) => "script error: " + m);
+  problems.push(...violations.splice(0).map((v) => "security policy: " + v));
   return problems.concat(strayRequests.splice(0).map((u) => "request beyond the page's files: " + u));
 }
 
@@ -135,6 +179,68 @@ for (const args of fights) {
   check("fight " + (link || "(empty link)"), problems.concat(pageProblems()));
 }
 
+// ---- served over HTTP the page works the same
+{
+  const problems = [];
+  const shown = await open(linkOf(fights[1]), serverFolder + "index.html");
+  compareView(problems, shown, calcShow(fights[1]));
+  expectEqual(problems, "messages", shown.errors, []);
+  check("a fight served over HTTP", problems.concat(pageProblems()));
+}
+
+// ---- the page's security policy: what a fault in the page's own script
+// might let in runs nothing, whether the page is opened from disk or served.
+// Each attempt, if it ran, would add its name to window.ran.
+const attempts = {
+  "an inline script": () => {
+    const script = document.createElement("script");
+    script.textContent = "window.ran.push('an inline script')";
+    document.body.append(script);
+  },
+  "an inline handler": () => {
+    document.body.insertAdjacentHTML("beforeend", "<img src='data:,' onerror=\"window.ran.push('an inline handler')\">");
+  },
+  "a data: script": () => {
+    const script = document.createElement("script");
+    script.src = "data:text/javascript,window.ran.push('a data: script')";
+    document.body.append(script);
+  },
+  "a script from elsewhere": () => {
+    const script = document.createElement("script");
+    script.src = "http://127.0.0.1:9/elsewhere.js";
+    document.body.append(script);
+  },
+  "text run as code": () => {
+    try { eval("window.ran.push('text run as code')"); } catch (error) { /* refused */ }
+  },
+  "a javascript: link": () => {
+    const link = document.createElement("a");
+    link.href = "javascript:window.ran.push('a javascript: link')";
+    document.body.append(link);
+    link.click();
+  },
+};
+// The attempts come from a file beside the page, as the page's own script
+// does, so that nothing the test driver runs is exempt from the policy.
+fs.writeFileSync(path.join(servedDir, "attempts.js"), "window.ran = [];\n" +
+  Object.values(attempts).map((attempt) => "(" + attempt.toString() + ")();\n").join(""));
+for (const [where, folder] of [["from disk", servedFolder], ["over HTTP", serverFolder]]) {
+  const problems = [];
+  await open("?attack=genma:0:1", folder + "index.html");
+  problems.push(...pageProblems());
+  await page.addScriptTag({ url: "attempts.js" });
+  const reports = () => violations.filter((v) => !v.startsWith("console: ")).length;
+  // Every attempt is refused with a report; one that ran has run by then.
+  if (!await waitUntil(() => reports() >= Object.keys(attempts).length))
+    problems.push("refusals reported: " + JSON.stringify(violations));
+  const ran = await page.evaluate(() => window.ran);
+  expectEqual(problems, "attempts that ran", ran, []);
+  // A refused script still shows as a request that failed.
+  strayRequests.splice(0);
+  violations.splice(0);
+  check("the security policy refuses script " + where, problems);
+}
+
 // ---- changes update the address without reloading; the new address opens the same fight
 {
   const problems = [];
@@ -147,6 +253,8 @@ for (const args of fights) {
   await page.select("select[name='attack-modifier']", "3");
   await page.select("select[name='blue-rank']", "40");
   await page.click("input[name='guard.pinned']");
+  // A form sent by the keyboard's Enter stays on the page.
+  await page.evaluate(() => document.getElementById("settings").requestSubmit());
   const changed = await page.evaluate(readPage);
   expectEqual(problems, "not reloaded", await page.evaluate(() => window.notReloaded), true);
   const link = "?attack=blue:4:choice=1:pinned=1&guard=red:0:row=3:pinned=1&red-rank=50&blue-rank=40&brightness=2" +
@@ -246,5 +354,7 @@ for (const [bad, errorId, words] of badLinks) {
 }
 
 await browser.close();
+server.close();
+fs.rmSync(servedDir, { recursive: true, force: true });
 console.log("web: " + passed + " passed, " + failed + " failed");
 process.exit(failed ? 1 : 0);

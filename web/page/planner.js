@@ -14,6 +14,8 @@
   let calc = null;     // words of one command line -> parsed JSON
   let names = null;    // the core's names: genma, users with their techniques
   const form = document.getElementById("settings");
+  // The form only holds settings: it is never sent anywhere.
+  form.addEventListener("submit", (event) => event.preventDefault());
 
   function el(tag, props, children) {
     const node = document.createElement(tag);
