@@ -73,6 +73,14 @@ bool SetHook()
     return g_hHook != nullptr;
 }
 
+void RemoveHook()
+{
+    if (g_hHook)
+        UnhookWindowsHookEx(g_hHook);
+    g_hHook = nullptr;
+}
+
+#ifndef GLOBALMOUSEHOOK_ON_CALLING_THREAD
 // Sets a new hook before removing the old one, which may be gone already: no
 // event slips through between them, and none reaches both, because neither
 // callback runs before this thread takes messages again.
@@ -87,14 +95,6 @@ void SetHookAgain()
         UnhookWindowsHookEx(hOld);
 }
 
-void RemoveHook()
-{
-    if (g_hHook)
-        UnhookWindowsHookEx(g_hHook);
-    g_hHook = nullptr;
-}
-
-#ifndef GLOBALMOUSEHOOK_ON_CALLING_THREAD
 HANDLE g_hThread;
 DWORD g_dwThreadId;
 
