@@ -2,8 +2,10 @@
 // be busy (a slow send, a window that does not answer a search): the
 // desktop's mouse must not wait for it, and presses it handles late still
 // count by when they happened. The tests keep that thread busy by suspending
-// it, which stops it harder than any slow handler.
+// it, which stops it harder than any slow handler. A hook the system dropped
+// comes back.
 #include "DesktopBackdrop.h"
+#include "GlobalMouseHook.h"
 #include "ProcessWindows.h"
 #include "ProgramPair.h"
 #include "RemoteRead.h"
@@ -122,6 +124,14 @@ protected:
         ASSERT_TRUE(m_Pair.FindWindows()) << m_Pair.Problem();
     }
 
+    // The library's hidden window on the hook's thread: it takes the session
+    // and power notices and watches the hook.
+    HWND HookEventWindow() const
+    {
+        const std::vector<HWND> events = TopLevelWindowsOf(m_Pair.OverlayId(), L"GlobalMouseHookEvents");
+        return events.size() == 1 ? events[0] : nullptr;
+    }
+
     CProgramPair m_Pair;
 };
 
@@ -186,9 +196,8 @@ TEST_F(MouseHook, PressesHandledLateCountByWhenTheyHappened)
 
 TEST_F(MouseHook, HookIsSetAgainAfterUnlockAndResume)
 {
-    // The library's hidden window takes the session and power notices.
-    const std::vector<HWND> events = TopLevelWindowsOf(m_Pair.OverlayId(), L"GlobalMouseHookEvents");
-    ASSERT_EQ(events.size(), 1u);
+    const HWND hEvents = HookEventWindow();
+    ASSERT_TRUE(hEvents);
     DWORD_PTR dwResult = 0;
     const struct {
         UINT message;
@@ -201,10 +210,99 @@ TEST_F(MouseHook, HookIsSetAgainAfterUnlockAndResume)
         {WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC},
     };
     for (const auto& notice : notices)
-        ASSERT_TRUE(SendMessageTimeoutW(events[0], notice.message, notice.wParam, 0, SMTO_NORMAL, 5000, &dwResult));
+        ASSERT_TRUE(SendMessageTimeoutW(hEvents, notice.message, notice.wParam, 0, SMTO_NORMAL, 5000, &dwResult));
 
     // Still reporting: a long right hold on the desktop shows the panel.
     MoveMouse(BareDesktop);
     HoldRightButton(800);
     EXPECT_TRUE(WaitFor([&] { return IsRegionShown(m_Pair.PanelWindow()); }));
+}
+
+TEST_F(MouseHook, HookDroppedBehindTheLibrarysBackComesBackWithinSecondsOfInput)
+{
+    const HWND hEvents = HookEventWindow();
+    ASSERT_TRUE(hEvents);
+    // The hook's thread runs above the normal threads of the game.
+    const HANDLE hThread =
+        OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, GetWindowThreadProcessId(hEvents, nullptr));
+    ASSERT_TRUE(hThread);
+    EXPECT_EQ(GetThreadPriority(hThread), THREAD_PRIORITY_HIGHEST);
+    CloseHandle(hThread);
+
+    // The system drops a hook that missed its time-out without telling
+    // anyone; the library's test message does the same.
+    static const UINT s_uDropHook = RegisterWindowMessageW(GLOBALMOUSEHOOK_DROP_HOOK_MESSAGE);
+    DWORD_PTR dwResult = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(hEvents, s_uDropHook, 0, 0, SMTO_NORMAL, 5000, &dwResult));
+    const HWND hPanel = m_Pair.PanelWindow();
+    MoveMouse(BareDesktop);
+    const DWORD dwFirstInput = GetTickCount();
+    HoldRightButton(800);
+    ASSERT_TRUE(HoldsFor([&] { return !IsRegionShown(hPanel); }, 1000)) << "the hook was not dropped";
+
+    // The player goes on using the mouse: a long right hold works again
+    // within seconds. The deadline leaves room for a loaded machine.
+    constexpr DWORD kDeadlineMs = 20000;
+    bool bShown = false;
+    for (int nMove = 0; !bShown && GetTickCount() - dwFirstInput < kDeadlineMs; ++nMove) {
+        MoveMouse({BareDesktop.x + 10 * (nMove % 2), BareDesktop.y});
+        HoldRightButton(800);
+        bShown = WaitFor([&] { return IsRegionShown(hPanel); }, 500);
+    }
+    RecordProperty("back_after_ms", std::to_string(GetTickCount() - dwFirstInput));
+    EXPECT_TRUE(bShown) << "the dropped hook never came back";
+}
+
+namespace {
+// The texts of a window's children, each read as another program reads them.
+std::wstring ChildTexts(HWND hWnd)
+{
+    std::vector<HWND> children;
+    EnumChildWindows(
+        hWnd,
+        [](HWND hChild, LPARAM lParam) {
+            reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hChild);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    std::wstring strTexts;
+    for (HWND hChild : children) {
+        wchar_t szText[512] = L"";
+        DWORD_PTR dwLength = 0;
+        SendMessageTimeoutW(hChild, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(szText), SMTO_NORMAL, 5000, &dwLength);
+        strTexts += szText;
+        strTexts += L"\n";
+    }
+    return strTexts;
+}
+}  // namespace
+
+TEST(MouseHookMissing, OverlayTellsThePlayerInABoxOfItsOwnAndRunsOn)
+{
+    CProgramPair pair;
+    CProgramPair::Options options;
+    options.pszHookFolder = DEAF_HOOK_DIR;  // a library that cannot set its hook
+    ASSERT_TRUE(pair.Start(options)) << pair.Problem();
+    HWND hBox = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            hBox = DialogWithCaption(pair.OverlayId(), L"ORVASK_U");
+            return hBox != nullptr;
+        },
+        30000))
+        << "the overlay said nothing";
+    const HWND hOwner = GetWindow(hBox, GW_OWNER);
+    DWORD dwOwnerProcess = 0;
+    GetWindowThreadProcessId(hOwner, &dwOwnerProcess);
+    wchar_t szOwnerClass[32] = L"";
+    GetClassNameW(hOwner, szOwnerClass, 32);
+    EXPECT_EQ(dwOwnerProcess, pair.OverlayId());
+    EXPECT_STREQ(szOwnerClass, L"#32770") << "the box is not the overlay dialog's";
+    EXPECT_NE(ChildTexts(hBox).find(L"マウスフックを設定できませんでした"), std::wstring::npos) << "another box";
+
+    // Once the player has read it, the pair runs on: the panel is still
+    // reached through the tray icon and ends both.
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+    EXPECT_TRUE(pair.FindWindows()) << pair.Problem();
 }

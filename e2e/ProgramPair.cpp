@@ -5,6 +5,7 @@
 #include "WaitFor.h"
 #include "XdoTool.h"
 
+#include <utility>
 #include <vector>
 
 const wchar_t* const OverlayExeName = L"ORVASK_U.exe";
@@ -20,9 +21,9 @@ std::wstring Widen(const std::string& str)
     return std::wstring(str.begin(), str.end());
 }
 
-std::wstring BuiltFile(const wchar_t* pszName)
+std::wstring BuiltFile(const wchar_t* pszName, const char* pszFolder = PROGRAMS_DIR)
 {
-    return Widen(HostPathOnWine(PROGRAMS_DIR)) + L"\\" + pszName;
+    return Widen(HostPathOnWine(pszFolder)) + L"\\" + pszName;
 }
 
 std::wstring NewTemporaryFolder()
@@ -89,11 +90,13 @@ bool CProgramPair::Start(const Options& options)
     CreateDirectoryW(m_strProgramFolder.c_str(), nullptr);
     CreateDirectoryW(m_strCurrentFolder.c_str(), nullptr);
 
-    std::vector<const wchar_t*> files = {OverlayExeName, HookDllName};
+    std::vector<std::pair<const wchar_t*, const char*>> files = {
+        {OverlayExeName, PROGRAMS_DIR}, {HookDllName, options.pszHookFolder ? options.pszHookFolder : PROGRAMS_DIR}};
     if (options.bPanelBesideOverlay)
-        files.push_back(PanelExeName);
-    for (const wchar_t* pszName : files)
-        if (!CopyFileW(BuiltFile(pszName).c_str(), (m_strProgramFolder + L"\\" + pszName).c_str(), FALSE)) {
+        files.push_back({PanelExeName, PROGRAMS_DIR});
+    for (const auto& [pszName, pszFolder] : files)
+        if (!CopyFileW(BuiltFile(pszName, pszFolder).c_str(), (m_strProgramFolder + L"\\" + pszName).c_str(),
+                       FALSE)) {
             m_strProblem = "cannot copy a built program file";
             return false;
         }

@@ -13,6 +13,7 @@ public:
     struct Options {
         bool bPanelBesideOverlay = true;   // the panel program in the overlay's folder
         bool bPanelInCurrentFolder = false;  // a panel program in the current directory too
+        const char* pszHookFolder = nullptr;  // the hook library from this folder, not the build's
     };
 
     CProgramPair();

@@ -4,12 +4,17 @@
 // The system calls a low-level hook on the thread that set it and holds every
 // mouse event of the desktop until the callback returns; past its time-out it
 // skips the hook, and after repeated time-outs it removes it without a word.
-// So the hook lives on a thread of its own that does nothing but take
-// messages: however long the overlay's window thread is busy, the desktop's
-// mouse never waits for it. The callback only posts (never sends), allocates
-// nothing and always passes the event on. A posted message carries the time
-// it was posted, which is the event's own time, so the receiver can time
-// presses by GetMessageTime() however late it handles them.
+// So the hook lives on a thread of its own, at a high priority, that does
+// nothing but take messages: however long the overlay's window thread is
+// busy, the desktop's mouse never waits for it. The callback only notes that
+// it ran and posts (never sends), allocates nothing and always passes the
+// event on. A posted message carries the time it was posted, which is the
+// event's own time, so the receiver can time presses by GetMessageTime()
+// however late it handles them.
+//
+// Should the system drop the hook all the same (the thread starved by a game,
+// paged out, held up by security software), the thread notices: the session
+// had input that the hook never saw. It then sets the hook again.
 //
 // Built with GLOBALMOUSEHOOK_ON_CALLING_THREAD the hook is set on the
 // caller's thread instead; that variant exists only to show what the own
@@ -19,6 +24,8 @@
 
 #include "MessageNames.h"
 
+#include "HookWatch.h"
+
 #include <wtsapi32.h>
 
 #include <atomic>
@@ -26,10 +33,12 @@
 namespace {
 std::atomic<HWND> g_hTarget;
 UINT g_uHookMessage;
-HHOOK g_hHook;  // owned by the thread that set it
+HHOOK g_hHook;          // owned by the thread that set it
+bool g_bHookReported;  // the callback ran; read and cleared by the same thread
 
 LRESULT CALLBACK LowLevelMouseProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
+    g_bHookReported = true;
     const HWND hTarget = g_hTarget.load(std::memory_order_relaxed);
     if (nCode == HC_ACTION && hTarget) {
         const auto* pInfo = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
@@ -72,10 +81,34 @@ void RemoveHook()
 }
 
 #ifndef GLOBALMOUSEHOOK_ON_CALLING_THREAD
+// Sets a new hook before removing the old one, which may be gone already: no
+// event slips through between them, and none reaches both, because neither
+// callback runs before this thread takes messages again.
+void SetHookAgain()
+{
+    const HHOOK hOld = g_hHook;
+    if (!SetHook()) {
+        g_hHook = hOld;
+        return;
+    }
+    if (hOld)
+        UnhookWindowsHookEx(hOld);
+}
+
 HANDLE g_hThread;
 DWORD g_dwThreadId;
 
 constexpr wchar_t kEventWindowClass[] = L"GlobalMouseHookEvents";
+constexpr UINT_PTR kWatchTimerId = 1;
+constexpr UINT kWatchPeriodMs = 1000;
+UINT g_uDropHookMessage;
+CHookWatch g_Watch(0);
+
+DWORD LastInputTime()
+{
+    LASTINPUTINFO info{sizeof(info), 0};
+    return GetLastInputInfo(&info) ? info.dwTime : 0;
+}
 
 // The system may drop the hook while the session is locked or the machine
 // sleeps; it is set again when the session is unlocked and on resume.
@@ -91,9 +124,20 @@ bool IsBackFromLockOrSleep(UINT message, WPARAM wParam)
 LRESULT CALLBACK EventWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (IsBackFromLockOrSleep(message, wParam)) {
-        RemoveHook();
-        SetHook();
+        SetHookAgain();
         return message == WM_POWERBROADCAST ? TRUE : 0;
+    }
+    if (message == WM_TIMER && wParam == kWatchTimerId) {
+        const bool bReported = g_bHookReported;
+        g_bHookReported = false;
+        if (g_Watch.Check(GetTickCount(), LastInputTime(), bReported))
+            SetHookAgain();
+        return 0;
+    }
+    if (message == g_uDropHookMessage && g_uDropHookMessage) {
+        // Removes the hook the way the system does: behind the library's back.
+        UnhookWindowsHookEx(g_hHook);
+        return 1;
     }
     return DefWindowProcW(hWnd, message, wParam, lParam);
 }
@@ -109,8 +153,13 @@ HWND CreateEventWindow()
     RegisterClassW(&wc);  // fails harmlessly when already registered
     const HWND hWnd = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kEventWindowClass, L"", WS_POPUP, 0, 0, 0,
                                       0, nullptr, nullptr, wc.hInstance, nullptr);
-    if (hWnd)
+    if (hWnd) {
         WTSRegisterSessionNotification(hWnd, NOTIFY_FOR_THIS_SESSION);
+        g_uDropHookMessage = RegisterWindowMessageW(GLOBALMOUSEHOOK_DROP_HOOK_MESSAGE);
+        g_Watch = CHookWatch(LastInputTime());
+        g_bHookReported = false;
+        SetTimer(hWnd, kWatchTimerId, kWatchPeriodMs, nullptr);
+    }
     return hWnd;
 }
 
@@ -122,6 +171,10 @@ struct ThreadStart {
 DWORD WINAPI HookThread(LPVOID pParam)
 {
     auto* pStart = static_cast<ThreadStart*>(pParam);
+    // The system's own advice keeps threads of a normal process at or below
+    // base priority 11; the highest relative level gives 10, above every
+    // normal thread of the game, and this thread hardly ever runs.
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
     MSG msg;
     PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue WM_QUIT is posted to
     const HWND hEvents = CreateEventWindow();
@@ -131,6 +184,7 @@ DWORD WINAPI HookThread(LPVOID pParam)
         DispatchMessageW(&msg);
     RemoveHook();
     if (hEvents) {
+        KillTimer(hEvents, kWatchTimerId);
         WTSUnRegisterSessionNotification(hEvents);
         DestroyWindow(hEvents);
     }
@@ -175,15 +229,17 @@ void StopHookThread()
 #endif
 }  // namespace
 
-void InstallGlobalMouseHook(HWND hWnd)
+BOOL InstallGlobalMouseHook(HWND hWnd)
 {
     UnInstallGlobalMouseHook();
     g_uHookMessage = RegisterWindowMessageW(MsgNameGlobalMouseHook);
     if (!g_uHookMessage || !hWnd)
-        return;
+        return FALSE;
     g_hTarget = hWnd;
-    if (!StartHookThread())
-        UnInstallGlobalMouseHook();
+    if (StartHookThread())
+        return TRUE;
+    UnInstallGlobalMouseHook();
+    return FALSE;
 }
 
 void UnInstallGlobalMouseHook()

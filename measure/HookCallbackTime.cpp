@@ -101,7 +101,7 @@ int HookCallbackTime(int argc, wchar_t** argv)
         return 2;
     const long events = std::wcstol(argv[1], nullptr, 10);
     const HMODULE hLibrary = LoadLibraryW(argv[0]);
-    using InstallFn = void (*)(HWND);
+    using InstallFn = BOOL (*)(HWND);
     using UninstallFn = void (*)();
     const auto install = ExportOf<InstallFn>(hLibrary, "InstallGlobalMouseHook");
     const auto uninstall = ExportOf<UninstallFn>(hLibrary, "UnInstallGlobalMouseHook");
@@ -112,9 +112,9 @@ int HookCallbackTime(int argc, wchar_t** argv)
 
     const HINSTANCE hSelf = GetModuleHandleW(nullptr);
     const HHOOK hInner = SetWindowsHookExW(WH_MOUSE_LL, InnerHook, hSelf, 0);
-    install(hTarget);
+    const bool bInstalled = install(hTarget) != FALSE;
     HHOOK hOuter = SetWindowsHookExW(WH_MOUSE_LL, OuterHook, hSelf, 0);
-    if (!hInner || !hOuter)
+    if (!hInner || !bInstalled || !hOuter)
         return 1;
     std::vector<double> withLibrary, chainOnly;
     DriveWheel(events, withLibrary);

@@ -18,6 +18,12 @@ namespace {
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMs = 100;
 
+// Without the hook the overlay hears none of the mouse operations that work it.
+constexpr wchar_t kMouseHookMissingMessage[] =
+    L"マウスの操作を受け取れません（マウスフックを設定できませんでした）。"
+    L"ダブルクリック、ホイール、右ボタンの長押しは働きません。\n"
+    L"タスクトレイのアイコンをクリックしてパネルを開き、「終了」で終えてから、もう一度起動してください。";
+
 // A panel answer that does not fit an int is no entry code.
 int AnswerOf(LRESULT result)
 {
@@ -63,9 +69,13 @@ BOOL CORVASK_UDlg::OnInitDialog()
     // send, and hears of a new taskbar from the shell.
     AllowMessageFromLowerIntegrity(m_hWnd, WM_REG_SWHO_MAP_DIALOG);
     AllowMessageFromLowerIntegrity(m_hWnd, TaskbarCreatedMessage());
-    InstallGlobalMouseHook(m_hWnd);
+    const bool bHooked = InstallGlobalMouseHook(m_hWnd) != FALSE;
     StartTimer();
     ShowWithoutActivating();  // the game keeps the keyboard
+    if (!bHooked) {
+        // Rather than an overlay that silently never answers the mouse.
+        ::MessageBoxW(m_hWnd, kMouseHookMissingMessage, L"ORVASK_U", MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+    }
     return FALSE;
 }
 
