@@ -120,7 +120,7 @@ class MouseHook : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Pair.Start());
+        ASSERT_TRUE(m_Pair.Start(PairOptions()));
         ASSERT_TRUE(m_Pair.FindWindows()) << m_Pair.Problem();
     }
 
@@ -132,7 +132,21 @@ protected:
         return events.size() == 1 ? events[0] : nullptr;
     }
 
+    virtual CProgramPair::Options PairOptions() const { return {}; }
+
     CProgramPair m_Pair;
+};
+
+// The pair with the test build of the hook library, which can be told to
+// lose its hook the way the system drops one.
+class MouseHookWithDropSeam : public MouseHook {
+protected:
+    CProgramPair::Options PairOptions() const override
+    {
+        CProgramPair::Options options;
+        options.pszHookFolder = SEAM_HOOK_DIR;
+        return options;
+    }
 };
 
 }  // namespace
@@ -208,17 +222,21 @@ TEST_F(MouseHook, HookIsSetAgainAfterUnlockAndResume)
         {WM_POWERBROADCAST, PBT_APMSUSPEND},
         {WM_POWERBROADCAST, PBT_APMRESUMESUSPEND},
         {WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC},
+        // The players' library ignores the test build's message that drops
+        // the hook: no other program can silence it.
+        {RegisterWindowMessageW(GLOBALMOUSEHOOK_DROP_HOOK_MESSAGE), 0},
     };
     for (const auto& notice : notices)
         ASSERT_TRUE(SendMessageTimeoutW(hEvents, notice.message, notice.wParam, 0, SMTO_NORMAL, 5000, &dwResult));
 
-    // Still reporting: a long right hold on the desktop shows the panel.
+    // Still reporting: one long right hold on the desktop shows the panel (a
+    // dropped hook would come back only after later input).
     MoveMouse(BareDesktop);
     HoldRightButton(800);
     EXPECT_TRUE(WaitFor([&] { return IsRegionShown(m_Pair.PanelWindow()); }));
 }
 
-TEST_F(MouseHook, HookDroppedBehindTheLibrarysBackComesBackWithinSecondsOfInput)
+TEST_F(MouseHookWithDropSeam, HookDroppedBehindTheLibrarysBackComesBackWithinSecondsOfInput)
 {
     const HWND hEvents = HookEventWindow();
     ASSERT_TRUE(hEvents);

@@ -16,6 +16,9 @@
 // paged out, held up by security software), the thread notices: the session
 // had input that the hook never saw. It then sets the hook again.
 //
+// Built with GLOBALMOUSEHOOK_TEST_SEAM the hidden window also takes the test
+// message that drops the hook (see the header); only tests stage that build.
+//
 // Built with GLOBALMOUSEHOOK_ON_CALLING_THREAD the hook is set on the
 // caller's thread instead; that variant exists only to show what the own
 // thread is for.
@@ -101,7 +104,9 @@ DWORD g_dwThreadId;
 constexpr wchar_t kEventWindowClass[] = L"GlobalMouseHookEvents";
 constexpr UINT_PTR kWatchTimerId = 1;
 constexpr UINT kWatchPeriodMs = 1000;
+#ifdef GLOBALMOUSEHOOK_TEST_SEAM
 UINT g_uDropHookMessage;
+#endif
 CHookWatch g_Watch(0);
 
 DWORD LastInputTime()
@@ -134,11 +139,13 @@ LRESULT CALLBACK EventWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
             SetHookAgain();
         return 0;
     }
+#ifdef GLOBALMOUSEHOOK_TEST_SEAM
     if (message == g_uDropHookMessage && g_uDropHookMessage) {
         // Removes the hook the way the system does: behind the library's back.
         UnhookWindowsHookEx(g_hHook);
         return 1;
     }
+#endif
     return DefWindowProcW(hWnd, message, wParam, lParam);
 }
 
@@ -155,7 +162,9 @@ HWND CreateEventWindow()
                                       0, nullptr, nullptr, wc.hInstance, nullptr);
     if (hWnd) {
         WTSRegisterSessionNotification(hWnd, NOTIFY_FOR_THIS_SESSION);
+#ifdef GLOBALMOUSEHOOK_TEST_SEAM
         g_uDropHookMessage = RegisterWindowMessageW(GLOBALMOUSEHOOK_DROP_HOOK_MESSAGE);
+#endif
         g_Watch = CHookWatch(LastInputTime());
         g_bHookReported = false;
         SetTimer(hWnd, kWatchTimerId, kWatchPeriodMs, nullptr);

@@ -15,7 +15,9 @@
 // Sent to the library's hidden window (class "GlobalMouseHookEvents"), this
 // registered message removes the hook without the library knowing, as the
 // system removes a hook that missed its time-out: it lets a test show that
-// the hook comes back.
+// the hook comes back. Only the test build of the library
+// (GlobalMouseHookWithTestSeam) answers it: the players' library takes no
+// message from other programs that could silence it.
 #define GLOBALMOUSEHOOK_DROP_HOOK_MESSAGE L"GlobalMouseHookDropHook"
 
 #ifdef __cplusplus
