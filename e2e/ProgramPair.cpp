@@ -109,6 +109,8 @@ bool CProgramPair::Start(const Options& options)
         return false;
     }
     m_dwOverlayId = GetProcessId(m_hOverlay);
+    if (options.onPanelStarted)
+        AwaitPanelStart(options.onPanelStarted);
     // Under Wine a program counts as idle at its first look at an empty
     // queue, well before its dialog is ready: FindWindows waits for that.
     const DWORD dwIdle = WaitForInputIdle(m_hOverlay, StartupDeadlineMs);
@@ -127,6 +129,20 @@ HANDLE CProgramPair::LaunchOverlay()
         return nullptr;
     CloseHandle(pi.hThread);
     return pi.hProcess;
+}
+
+void CProgramPair::AwaitPanelStart(const std::function<void(DWORD)>& onPanelStarted)
+{
+    // Polled often: the caller acts on the panel's start-up itself.
+    const DWORD dwStart = GetTickCount();
+    while (GetTickCount() - dwStart < StartupDeadlineMs && !HasEnded(m_hOverlay)) {
+        const std::vector<DWORD> panels = ChildProcesses(m_dwOverlayId, PanelExeName);
+        if (!panels.empty()) {
+            onPanelStarted(panels.front());
+            return;
+        }
+        Sleep(5);
+    }
 }
 
 bool CProgramPair::FindWindows()

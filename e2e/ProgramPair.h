@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 // The overlay and panel programs, copied from the build into a fresh folder
@@ -14,6 +15,8 @@ public:
         bool bPanelBesideOverlay = true;   // the panel program in the overlay's folder
         bool bPanelInCurrentFolder = false;  // a panel program in the current directory too
         const char* pszHookFolder = nullptr;  // the hook library from this folder, not the build's
+        // Called with the panel's process id as soon as the overlay has started it.
+        std::function<void(DWORD)> onPanelStarted;
     };
 
     CProgramPair();
@@ -48,6 +51,7 @@ public:
 
 private:
     HANDLE LaunchOverlay();
+    void AwaitPanelStart(const std::function<void(DWORD)>& onPanelStarted);
 
     std::wstring m_strRoot;           // holds both folders below
     std::wstring m_strProgramFolder;  // the staged programs

@@ -1,15 +1,102 @@
 // Starting the overlay: it starts its own panel from its own folder and binds
-// it, whatever the current directory; a second overlay and an overlay without
-// its panel end at once.
+// it, whatever the current directory, also on a machine too busy to start the
+// panel quickly; a second overlay and an overlay without its panel end at once.
 #include "DesktopBackdrop.h"
 #include "MessageNames.h"
+#include "PanelStartNotice.h"
 #include "ProcessWindows.h"
 #include "ProgramPair.h"
 #include "RemoteRead.h"
+#include "SuspendedProcess.h"
 #include "WaitFor.h"
 #include "XdoTool.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr DWORD HeldStoppedMs = 600, HeldRunningMs = 60;  // of every 660 ms
+constexpr DWORD HeldAtLeastMs = 6000;
+constexpr DWORD HeldAtMostMs = 30000;
+
+// A process's dialog, looked for until found, then only asked whether it is
+// shown: a quick question, asked often.
+class CDialogWatch {
+public:
+    explicit CDialogWatch(DWORD dwProcessId) : m_dwProcessId(dwProcessId) {}
+    bool Exists()
+    {
+        if (!m_hDialog)
+            m_hDialog = DialogOf(m_dwProcessId);
+        return m_hDialog != nullptr;
+    }
+    bool IsShown() { return Exists() && IsWindowVisible(m_hDialog); }
+
+private:
+    DWORD m_dwProcessId;
+    HWND m_hDialog = nullptr;
+};
+
+// A busy machine during the pair's start: the panel is stopped 600 ms of
+// every 660 ms over its first 6 s, and again from the moment its window
+// shows until the overlay has bound it (the overlay's window shows once the
+// hand-over is done), so that the hand-over meets a panel that answers late.
+// While it runs, its window is watched closely, to stop it as soon as the
+// window shows.
+void HoldBackPanelStart(DWORD dwOverlayId, DWORD dwPanelId, CSuspendedProcess& panel, HANDLE hOverlay)
+{
+    CDialogWatch panelDialog(dwPanelId), overlayDialog(dwOverlayId);
+    const DWORD dwStart = GetTickCount();
+    const auto elapsed = [&] { return GetTickCount() - dwStart; };
+    const auto isStartOver = [&] { return HasEnded(hOverlay) || overlayDialog.IsShown(); };
+    const auto isHandOverDue = [&] { return panelDialog.IsShown() && !isStartOver(); };
+    while (elapsed() < HeldAtMostMs && (elapsed() < HeldAtLeastMs || !isStartOver())) {
+        if (elapsed() < HeldAtLeastMs || isHandOverDue()) {
+            panel.Suspend();
+            Sleep(HeldStoppedMs);
+            panel.Resume();
+        }
+        for (const DWORD dwRun = GetTickCount(); GetTickCount() - dwRun < HeldRunningMs && !isHandOverDue();)
+            if (!panelDialog.Exists())
+                Sleep(2);
+    }
+}
+
+// Starts the pair and acts on its panel from the panel's first moment.
+bool StartWithPanel(CProgramPair& pair, const std::function<void(DWORD)>& onPanelStarted)
+{
+    bool bCalled = false;
+    CProgramPair::Options options;
+    options.onPanelStarted = [&](DWORD dwPanelId) {
+        bCalled = true;
+        onPanelStarted(dwPanelId);
+    };
+    return pair.Start(options) && bCalled;
+}
+
+// Whether one of the window's controls reads strText (a message box's text
+// control has no fixed id on every platform).
+bool HasControlReading(HWND hWnd, const std::wstring& strText)
+{
+    struct Search {
+        const std::wstring& strText;
+        bool bFound;
+    } search{strText, false};
+    EnumChildWindows(
+        hWnd,
+        [](HWND hChild, LPARAM lParam) {
+            auto& s = *reinterpret_cast<Search*>(lParam);
+            s.bFound = RemoteWindowText(hChild) == s.strText;
+            return s.bFound ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.bFound;
+}
+
+}  // namespace
 
 TEST(ProgramStartup, StartedFromAnotherFolderTheOverlayStartsAndBindsItsOwnPanel)
 {
@@ -93,4 +180,47 @@ TEST(ProgramStartup, APanelEndsWithItsKilledOverlayAndAStartAgainBindsANewPair)
     MoveMouse(BareDesktop);
     HoldRightButton(800);
     EXPECT_TRUE(WaitFor([&] { return IsRegionShown(pair.PanelWindow()); })) << "the new panel is not bound";
+}
+
+TEST(ProgramStartup, APanelHeldBackDuringItsStartIsBoundAndARightHoldShowsIt)
+{
+    CProgramPair pair;
+    bool bHeld = false;
+    ASSERT_TRUE(StartWithPanel(pair, [&](DWORD dwPanelId) {
+        CSuspendedProcess panel(dwPanelId);
+        bHeld = panel.IsOpen();
+        HoldBackPanelStart(pair.OverlayId(), dwPanelId, panel, pair.OverlayProcess());
+    }));
+    ASSERT_TRUE(bHeld);
+    ASSERT_TRUE(pair.FindWindows()) << pair.Problem();
+
+    MoveMouse(BareDesktop);
+    HoldRightButton(800);
+    EXPECT_TRUE(WaitFor([&] { return IsRegionShown(pair.PanelWindow()); })) << "the panel is not bound";
+}
+
+TEST(ProgramStartup, APanelThatNeverGetsReadyEndsWithItsOverlayWhichTellsThePlayerWhy)
+{
+    CProgramPair pair;
+    std::unique_ptr<CSuspendedProcess> panel;
+    ASSERT_TRUE(StartWithPanel(pair, [&](DWORD dwPanelId) {
+        panel = std::make_unique<CSuspendedProcess>(dwPanelId);
+        panel->Suspend();
+    }));
+    ASSERT_TRUE(panel->IsOpen());
+
+    // The overlay gives its panel some seconds, then ends it and says why.
+    HWND hNotice = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (hNotice = DialogWithCaption(pair.OverlayId(), PanelStartNoticeCaption)) != nullptr; },
+                        30000))
+        << "no message for the player";
+    EXPECT_TRUE(WaitFor([&] { return HasEnded(panel->Process()); })) << "the panel is left running";
+    // Its thread waited in the start-up without taking messages; the box's
+    // own loop takes them again.
+    EXPECT_TRUE(WaitFor([&] { return HasControlReading(hNotice, PanelStartNoticeText); }));
+    EXPECT_TRUE(pair.IsOverlayRunning()) << "the overlay ended before the player read why";
+
+    // Once the player has read it, the overlay ends too.
+    PostMessageW(hNotice, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return HasEnded(pair.OverlayProcess()); })) << "the overlay is left running alone";
 }

@@ -7,6 +7,7 @@
 #include "PeerSend.h"
 #include "RegisteredMessages.h"
 #include "TableError.h"
+#include "TableErrorBox.h"
 #include "TrayNotices.h"
 #include "WindowsAbove.h"
 
@@ -17,6 +18,7 @@
 namespace {
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMs = 100;
+constexpr UINT_PTR kNoticeTimer = 2;
 
 // Without the hook the overlay hears none of the mouse operations that work it.
 constexpr wchar_t kMouseHookMissingMessage[] =
@@ -58,6 +60,7 @@ BOOL CORVASK_UDlg::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     LayoutOverlay();
+    SetTableErrorOwner(m_hWnd);
     if (!StartPanel()) {
         // Without its panel the overlay cannot work: close at once.
         m_bClosing = true;
@@ -120,6 +123,10 @@ void CORVASK_UDlg::FlushDisplay()
 
 bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kNoticeTimer) {
+        NoticeUnreadableGame();
+        return true;
+    }
     if (nIDEvent != kRefreshTimer)
         return false;
     RunDisplayPass([this] { m_Cycle.OnTimerTick(); });
@@ -129,12 +136,17 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
 
 void CORVASK_UDlg::NoticeUnreadableGame()
 {
-    // Found but not readable: without a word the player would only see an
-    // overlay that never fills. Once per run is enough.
-    if (m_bToldUnreadableGame || m_Reader.LastFailure().step != GameReadFailure::OpenProcess)
-        return;
-    m_bToldUnreadableGame = true;
-    ShowTrayBalloon(m_nid, GameAccessDeniedTitle, GameAccessDeniedText);
+    const bool bUnreadable = m_Reader.LastFailure().step == GameReadFailure::OpenProcess;
+    const bool bOwed = m_UnreadableGameNotice.Update(m_nid, bUnreadable, ::GetTickCount());
+    // The refresh timer may sleep while the overlay is hidden; a balloon
+    // still owed keeps a slow timer of its own.
+    if (bOwed != m_bNoticeTimer) {
+        if (bOwed)
+            ::SetTimer(m_hWnd, kNoticeTimer, CUnreadableGameNotice::RetryMs, nullptr);
+        else
+            ::KillTimer(m_hWnd, kNoticeTimer);
+        m_bNoticeTimer = bOwed;
+    }
 }
 
 bool CORVASK_UDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

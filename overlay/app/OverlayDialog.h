@@ -14,6 +14,7 @@
 #include "RefreshCycle.h"
 #include "ResultDisplay.h"
 #include "ScaledLayout.h"
+#include "UnreadableGameNotice.h"
 
 class CORVASK_UDlg : public CDialogBase, public COverlayHost
 {
@@ -79,7 +80,7 @@ private:
     template <class TStep>
     LRESULT RunDisplayPass(TStep step);
     void FlushDisplay();
-    // A balloon on the tray icon, once, when the game was found but cannot be read.
+    // The tray icon's notice when the game was found but cannot be read.
     void NoticeUnreadableGame();
     // The cursor position of the message being handled.
     POINT CursorPos();
@@ -104,5 +105,6 @@ private:
     ScaledLayout m_Layout = ScaledLayoutFor(kDefaultDpi);  // at the DPI of the overlay's display
     bool m_bMapDialogOpen = false;
     HWND m_hLastForeground = nullptr;  // the foreground window when last raised
-    bool m_bToldUnreadableGame = false;
+    CUnreadableGameNotice m_UnreadableGameNotice;
+    bool m_bNoticeTimer = false;  // the notice's own timer runs while a balloon is owed
 };

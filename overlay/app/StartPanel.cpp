@@ -4,13 +4,23 @@
 #include "OverlayDialog.h"
 
 #include "PanelLaunch.h"
-#include "PeerSend.h"
+#include "PanelStartNotice.h"
 #include "RegisteredMessages.h"
 #include "WindowFinder.h"
 
 namespace {
 constexpr DWORD kPanelReadyMs = 10000;
 constexpr DWORD kPollMs = 20;
+// The hand-over waits far longer than the running pair's sends: on a first
+// start security software may scan the new program, or the game may be
+// loading, and the panel then answers late. A panel the platform counts as
+// hung still fails at once.
+constexpr UINT kHandOverMs = 5000;
+
+bool HasEnded(HANDLE hProcess)
+{
+    return ::WaitForSingleObject(hProcess, 0) == WAIT_OBJECT_0;
+}
 
 // Its dialog, not whichever of its windows comes first (a combo box's
 // drop-down list is a top-level window too), and only once it has been
@@ -28,7 +38,17 @@ bool FindPanelDialog(const PROCESS_INFORMATION& pi, DWORD dwStart, HWND& hPanel)
             return false;  // a second panel ends at once
     }
 }
+
+// The panel stores the overlay's window, the destination of all it sends.
+// Not the running pair's send: its short limit and its bookkeeping of a
+// silent peer are for a pair that already works.
+bool HandOver(HWND hPanel, HWND hOverlay)
+{
+    DWORD_PTR dwAnswer = 0;
+    return ::SendMessageTimeoutW(hPanel, WM_REG_SET_WINDOW_HANDLE, reinterpret_cast<WPARAM>(hOverlay), 0,
+                                 SMTO_NORMAL | SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT, kHandOverMs, &dwAnswer) != 0;
 }
+}  // namespace
 
 bool CORVASK_UDlg::StartPanel()
 {
@@ -37,10 +57,25 @@ bool CORVASK_UDlg::StartPanel()
         return false;
     ::CloseHandle(pi.hThread);
     const DWORD dwStart = ::GetTickCount();
-    const bool bFound = ::WaitForInputIdle(pi.hProcess, kPanelReadyMs) == 0 && FindPanelDialog(pi, dwStart, m_hPanelWnd);
-    ::CloseHandle(pi.hProcess);
-    if (!bFound)
+    // The wait for input idle only shortens the search; the search has the last word.
+    ::WaitForInputIdle(pi.hProcess, kPanelReadyMs);
+    const bool bFound = FindPanelDialog(pi, dwStart, m_hPanelWnd);
+    // A panel that ended by itself (another one holds the lock) leaves nothing to mend.
+    if (!bFound && HasEnded(pi.hProcess)) {
+        ::CloseHandle(pi.hProcess);
         return false;
+    }
     // A panel that does not take its overlay's window is of no use.
-    return SendToPeer(m_hPanelWnd, WM_REG_SET_WINDOW_HANDLE, reinterpret_cast<WPARAM>(m_hWnd));
+    if (bFound && HandOver(m_hPanelWnd, m_hWnd)) {
+        ::CloseHandle(pi.hProcess);
+        return true;
+    }
+    // Never one program alone: the panel ends with the overlay, and the
+    // player hears why neither is there.
+    ::TerminateProcess(pi.hProcess, 1);
+    ::CloseHandle(pi.hProcess);
+    m_hPanelWnd = nullptr;
+    ::MessageBoxW(m_hWnd, PanelStartNoticeText, PanelStartNoticeCaption,
+                  MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);
+    return false;
 }

@@ -1,8 +1,44 @@
 #include "TrayNotices.h"
 
+#include "TrayShell.h"
+
 #include <cwchar>
 #include <iterator>
 
+namespace {
+template <size_t N>
+void CopyBounded(wchar_t (&szTo)[N], const wchar_t* pszFrom)
+{
+    wcsncpy(szTo, pszFrom, N - 1);
+    szTo[N - 1] = L'\0';
+}
+
+class CSystemTrayShell : public CTrayShell
+{
+public:
+    bool CanPlayerReceiveNotifications() override
+    {
+        // Only "no other state found" lets a notification through; a
+        // full-screen game, presentation settings, a focus mode or a locked
+        // session hold it back. A shell that cannot tell holds nothing back.
+        QUERY_USER_NOTIFICATION_STATE state = QUNS_ACCEPTS_NOTIFICATIONS;
+        return FAILED(::SHQueryUserNotificationState(&state)) || state == QUNS_ACCEPTS_NOTIFICATIONS;
+    }
+    bool ShowBalloon(const NOTIFYICONDATAW& nid, const wchar_t* pszTitle, const wchar_t* pszText) override
+    {
+        return ShowTrayBalloon(nid, pszTitle, pszText);
+    }
+    void SetTip(NOTIFYICONDATAW& nid, const wchar_t* pszTip) override
+    {
+        CopyBounded(nid.szTip, pszTip);
+        NOTIFYICONDATAW tip = nid;
+        tip.uFlags = NIF_TIP;
+        ::Shell_NotifyIconW(NIM_MODIFY, &tip);
+    }
+};
+}  // namespace
+
+const wchar_t* const OverlayTrayTip = L"ORVASK_U";
 const wchar_t* const GameAccessDeniedTitle = L"ORVASK_U: ゲームのメモリを読めません";
 const wchar_t* const GameAccessDeniedText =
     L"ゲームのウィンドウは見つかりましたが、その情報を読み取れません。"
@@ -26,10 +62,15 @@ bool ShowTrayBalloon(const NOTIFYICONDATAW& nid, const wchar_t* pszTitle, const 
 {
     NOTIFYICONDATAW balloon = nid;
     balloon.uFlags = NIF_INFO;
-    balloon.dwInfoFlags = NIIF_WARNING;
-    wcsncpy(balloon.szInfoTitle, pszTitle, std::size(balloon.szInfoTitle) - 1);
-    balloon.szInfoTitle[std::size(balloon.szInfoTitle) - 1] = L'\0';
-    wcsncpy(balloon.szInfo, pszText, std::size(balloon.szInfo) - 1);
-    balloon.szInfo[std::size(balloon.szInfo) - 1] = L'\0';
+    // The quiet first hour after a new sign-in holds it back as well.
+    balloon.dwInfoFlags = NIIF_WARNING | NIIF_RESPECT_QUIET_TIME;
+    CopyBounded(balloon.szInfoTitle, pszTitle);
+    CopyBounded(balloon.szInfo, pszText);
     return ::Shell_NotifyIconW(NIM_MODIFY, &balloon) != FALSE;
+}
+
+CTrayShell& SystemTrayShell()
+{
+    static CSystemTrayShell s_shell;
+    return s_shell;
 }

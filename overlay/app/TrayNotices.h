@@ -18,6 +18,9 @@ bool AllowMessageFromLowerIntegrity(HWND hWnd, UINT message);
 // as it is. False when the shell refused it.
 bool ShowTrayBalloon(const NOTIFYICONDATAW& nid, const wchar_t* pszTitle, const wchar_t* pszText);
 
-// What the player reads when the game's window is found but its process cannot be opened for reading.
+// The icon's usual tip.
+extern const wchar_t* const OverlayTrayTip;
+// What the player reads when the game's window is found but its process
+// cannot be opened for reading; the title is the icon's tip meanwhile.
 extern const wchar_t* const GameAccessDeniedTitle;
 extern const wchar_t* const GameAccessDeniedText;
