@@ -3,9 +3,13 @@
 // in physical pixels. In the overlay, the panel and the map dialog every
 // title, cell, label and box text fits, the tables keep their stacking and
 // the overlay sits beside the cursor at the scaled offsets; at 96 DPI every
-// figure is what it always was.
+// figure is what it always was. A change of scale while they run lays every
+// window out as a fresh start at the new scale does.
 //
 // Which DPIs: ORVASK_TEST_DPIS (e.g. "96,120,144,192"), else 96 and 144.
+// Which changes: ORVASK_TEST_DPI_CHANGES, chains of DPIs such as
+// "96>144>96,120>192" (start at the first, then change to each next one),
+// else 96>144>96.
 #include "DesktopBackdrop.h"
 #include "GameSession.h"
 #include "MapDialogIds.h"
@@ -20,9 +24,11 @@
 #include "WaitFor.h"
 #include "XdoTool.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +101,26 @@ std::vector<int> DpisToCheck()
     if (dpis.empty())
         dpis = {96, 144};
     return dpis;
+}
+
+std::vector<std::vector<int>> DpiChangesToCheck()
+{
+    std::vector<std::vector<int>> chains;
+    if (const char* pszList = std::getenv("ORVASK_TEST_DPI_CHANGES")) {
+        std::stringstream list(pszList);
+        for (std::string strChain; std::getline(list, strChain, ',');) {
+            std::vector<int> chain;
+            std::stringstream steps(strChain);
+            for (std::string item; std::getline(steps, item, '>');)
+                if (const int dpi = std::atoi(item.c_str()); dpi > 0)
+                    chain.push_back(dpi);
+            if (chain.size() >= 2)
+                chains.push_back(chain);
+        }
+    }
+    if (chains.empty())
+        chains = {{96, 144, 96}};
+    return chains;
 }
 
 int SystemMetricAt(int nIndex, int dpi)
@@ -237,6 +263,161 @@ std::vector<int> ColumnWidths(HWND hList, int nColumns)
                                          << rcWork.bottom;
 }
 
+// Every item of the panel's boxes and every button title fits at dpi, in the
+// dialog's font made at that scale.
+::testing::AssertionResult PanelTextsFit(HWND hPanel, int dpi)
+{
+    const LOGFONTW lfDialog = DialogFontAt(L"MS UI Gothic", 9, dpi);
+    const int nEdge = SystemMetricAt(SM_CXEDGE, dpi);
+    for (int nBox = IDC_BRIGHTNESS; nBox <= IDC_GUARD_MODIFIER; ++nBox) {
+        const HWND hBox = GetDlgItem(hPanel, nBox);
+        const int nRoom = ClientWidthOf(hBox) - SystemMetricAt(SM_CXVSCROLL, dpi) - 2 * nEdge;
+        for (int nItem = 0; nItem < RemoteComboCount(hBox); ++nItem)
+            if (TextWidth(RemoteComboItemText(hBox, nItem), lfDialog) > nRoom)
+                return ::testing::AssertionFailure() << "box " << nBox << " item " << nItem << " wider than " << nRoom;
+    }
+    for (int nButton : {IDC_SWAP_SIDES, IDC_CHANGE_MAGIC, IDC_EXIT}) {
+        const HWND hButton = GetDlgItem(hPanel, nButton);
+        if (TextWidth(RemoteWindowText(hButton), lfDialog) > ClientWidthOf(hButton) - 4 * nEdge)
+            return ::testing::AssertionFailure() << "button " << nButton;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The map dialog's chosen items and its buttons' titles fit at dpi.
+::testing::AssertionResult MapDialogTextsFit(HWND hDialog, int dpi)
+{
+    const LOGFONTW lfDialog = DialogFontAt(L"MS Shell Dlg", 8, dpi);
+    const int nEdge = SystemMetricAt(SM_CXEDGE, dpi);
+    for (int nBox : {IDC_MAP_START_HOUR, IDC_MAP_BRIGHTNESS, IDC_MAP_RED_USER, IDC_MAP_BLUE_USER, IDC_MAP_RED_RANK,
+                     IDC_MAP_BLUE_RANK}) {
+        const HWND hBox = GetDlgItem(hDialog, nBox);
+        const std::wstring strText = RemoteComboSelectedText(hBox);
+        const int nRoom = ClientWidthOf(hBox) - SystemMetricAt(SM_CXVSCROLL, dpi) - 2 * nEdge;
+        if (TextWidth(strText, lfDialog) > nRoom)
+            return ::testing::AssertionFailure() << "box " << nBox << " " << Narrow(strText);
+    }
+    for (int nButton : {IDOK, IDCANCEL}) {
+        const HWND hButton = GetDlgItem(hDialog, nButton);
+        if (TextWidth(RemoteWindowText(hButton), lfDialog) > ClientWidthOf(hButton) - 4 * nEdge)
+            return ::testing::AssertionFailure() << "button " << nButton;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The overlay's tables' titles and row names fit their columns, and its
+// labels are tall enough for their bold font at dpi.
+::testing::AssertionResult OverlayTextsFit(HWND hOverlay, int dpi)
+{
+    const struct {
+        int nId, nColumns;
+    } tables[] = {{IdActionTable, 4}, {IdUpperTable, 5}, {IdLowerTable, 5}};
+    for (const auto& table : tables)
+        if (auto fits = ListTextsFit(GetDlgItem(hOverlay, table.nId), 1, table.nColumns, dpi); !fits)
+            return fits << " (table " << table.nId << ")";
+    for (int nLabel : {IdAttackLabel, IdGuardLabel}) {
+        RECT rc = {};
+        GetClientRect(GetDlgItem(hOverlay, nLabel), &rc);
+        if (rc.bottom < ScaledLayoutFor(dpi).labelFontHeight)
+            return ::testing::AssertionFailure() << "label " << nLabel << " " << rc.bottom << " px high for a font of "
+                                                 << ScaledLayoutFor(dpi).labelFontHeight;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Opens the map dialog the way another program may, and waits for it.
+HWND OpenMapDialog(const CProgramPair& pair)
+{
+    static const UINT s_uShowMap = RegisterWindowMessageW(MsgNameShowMapDialog);
+    // Its handler returns when the dialog closes: post, do not send.
+    PostMessageW(pair.OverlayWindow(), s_uShowMap, 0, 0);
+    HWND hDialog = nullptr;
+    WaitFor([&] { return (hDialog = DialogWithCaption(pair.OverlayId(), MapDialogCaption)) != nullptr; });
+    return hDialog;
+}
+
+bool CloseMapDialog(HWND hDialog)
+{
+    PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
+    return WaitFor([&] { return !IsWindow(hDialog); });
+}
+
+// What a window's layout comes to: its size, each control's place in its
+// client area and size, and each list's column widths and row height.
+struct WindowShape {
+    SIZE window{};
+    std::map<int, RECT> controls;
+    std::map<int, std::vector<int>> columnWidths;
+    std::map<int, int> rowHeights;
+};
+
+WindowShape ShapeOf(HWND hWnd)
+{
+    WindowShape shape;
+    const RECT rcWindow = ScreenRectOf(hWnd);
+    shape.window = SIZE{rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top};
+    POINT ptOrigin = {0, 0};
+    ClientToScreen(hWnd, &ptOrigin);
+    for (HWND hChild = GetWindow(hWnd, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        const int nId = GetDlgCtrlID(hChild);
+        RECT rc = ScreenRectOf(hChild);
+        OffsetRect(&rc, -ptOrigin.x, -ptOrigin.y);
+        shape.controls[nId] = rc;
+        if (ClassNameOf(hChild) != L"SysListView32")
+            continue;
+        const HWND hHeader = reinterpret_cast<HWND>(SendMessageW(hChild, LVM_GETHEADER, 0, 0));
+        const int nColumns = hHeader ? static_cast<int>(SendMessageW(hHeader, HDM_GETITEMCOUNT, 0, 0)) : 0;
+        for (int c = 0; c < nColumns; ++c)
+            shape.columnWidths[nId].push_back(RemoteListColumnWidth(hChild, c));
+        const RECT rcRow = RemoteListCellScreenRect(hChild, 0, 1);
+        shape.rowHeights[nId] = rcRow.bottom - rcRow.top;
+    }
+    return shape;
+}
+
+// The shape after a change against a fresh start's: every figure within a
+// few pixels of rounding, each difference named.
+::testing::AssertionResult SameShape(const WindowShape& changed, const WindowShape& fresh)
+{
+    constexpr int kRounding = 2;
+    std::ostringstream differences;
+    const auto compare = [&](const std::string& strWhat, long nChanged, long nFresh) {
+        if (std::abs(nChanged - nFresh) > kRounding)
+            differences << "\n  " << strWhat << ": " << nChanged << ", a fresh start " << nFresh;
+    };
+    compare("window width", changed.window.cx, fresh.window.cx);
+    compare("window height", changed.window.cy, fresh.window.cy);
+    for (const auto& [nId, rcFresh] : fresh.controls) {
+        const auto found = changed.controls.find(nId);
+        if (found == changed.controls.end()) {
+            differences << "\n  control " << nId << " missing";
+            continue;
+        }
+        const RECT& rc = found->second;
+        const std::string strControl = "control " + std::to_string(nId);
+        compare(strControl + " left", rc.left, rcFresh.left);
+        compare(strControl + " top", rc.top, rcFresh.top);
+        compare(strControl + " width", rc.right - rc.left, rcFresh.right - rcFresh.left);
+        compare(strControl + " height", rc.bottom - rc.top, rcFresh.bottom - rcFresh.top);
+    }
+    for (const auto& [nId, widths] : fresh.columnWidths) {
+        const std::vector<int>& changedWidths = changed.columnWidths.count(nId) ? changed.columnWidths.at(nId)
+                                                                                : std::vector<int>{};
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            compare("list " + std::to_string(nId) + " column " + std::to_string(c),
+                    c < changedWidths.size() ? changedWidths[c] : -1, widths[c]);
+        compare("list " + std::to_string(nId) + " row height",
+                changed.rowHeights.count(nId) ? changed.rowHeights.at(nId) : -1, fresh.rowHeights.at(nId));
+    }
+    if (differences.str().empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differences.str();
+}
+
+struct PairShape {
+    WindowShape overlay, panel, mapDialog;
+};
+
 class DisplayScale : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
@@ -320,32 +501,6 @@ bool ChangeScale(HWND hWnd, int dpi)
     return SendMessageTimeoutW(hWnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0, SMTO_ABORTIFHUNG, 5000, &dwResult) != 0;
 }
 
-TEST_P(DisplayScale, AChangeOfScaleLaysTheOverlayOutAgain)
-{
-    const HWND hOverlay = m_Pair.OverlayWindow();
-    const HWND hAction = m_Pair.OverlayItem(IdActionTable);
-    const HWND hUpper = m_Pair.OverlayItem(IdUpperTable);
-    const RECT rcBefore = ScreenRectOf(hOverlay);
-    const int other = Dpi() == 96 ? 144 : 96;
-    auto changeTo = [&](int dpi) { return ChangeScale(hOverlay, dpi); };
-
-    ASSERT_TRUE(changeTo(other));
-    const ScaledLayout layout = ScaledLayoutFor(other);
-    EXPECT_EQ(ColumnWidths(hAction, 4), std::vector<int>(layout.actionColumnWidths, layout.actionColumnWidths + 4));
-    EXPECT_EQ(ColumnWidths(hUpper, 5), std::vector<int>(layout.damageColumnWidths, layout.damageColumnWidths + 5));
-    EXPECT_TRUE(StackingHolds(hOverlay));
-    EXPECT_NE(WidthOf(ScreenRectOf(hOverlay)), WidthOf(rcBefore));
-
-    // Back at its own scale, exactly as it was laid out at start.
-    ASSERT_TRUE(changeTo(Dpi()));
-    const ScaledLayout own = Layout();
-    EXPECT_EQ(ColumnWidths(hAction, 4), std::vector<int>(own.actionColumnWidths, own.actionColumnWidths + 4));
-    const RECT rcAfter = ScreenRectOf(hOverlay);
-    EXPECT_EQ(WidthOf(rcAfter), WidthOf(rcBefore));
-    EXPECT_EQ(rcAfter.bottom - rcAfter.top, rcBefore.bottom - rcBefore.top);
-    EXPECT_TRUE(StackingHolds(hOverlay));
-}
-
 TEST_P(DisplayScale, AChangeOfScaleLaysThePanelOutAgainWithinTheWorkArea)
 {
     const HWND hPanel = m_Pair.PanelWindow();
@@ -372,19 +527,7 @@ TEST_P(DisplayScale, PanelNamesAndBoxesFitAndItLiesWithinTheWorkArea)
         EXPECT_EQ(RemoteListColumnWidth(hNames, c + 1), layout.nameColumnWidth) << "name column " << c;
     EXPECT_TRUE(ListTextsFit(hNames, 1, 4, Dpi())) << "genma-name table";
 
-    const LOGFONTW lfDialog = DialogFontAt(L"MS UI Gothic", 9, Dpi());
-    const int nEdge = SystemMetricAt(SM_CXEDGE, Dpi());
-    for (int nBox = IDC_BRIGHTNESS; nBox <= IDC_GUARD_MODIFIER; ++nBox) {
-        const HWND hBox = m_Pair.PanelItem(nBox);
-        const int nRoom = ClientWidthOf(hBox) - SystemMetricAt(SM_CXVSCROLL, Dpi()) - 2 * nEdge;
-        for (int nItem = 0; nItem < RemoteComboCount(hBox); ++nItem)
-            EXPECT_LE(TextWidth(RemoteComboItemText(hBox, nItem), lfDialog), nRoom) << "box " << nBox << " item " << nItem;
-    }
-    for (int nButton : {IDC_SWAP_SIDES, IDC_CHANGE_MAGIC, IDC_EXIT}) {
-        const HWND hButton = m_Pair.PanelItem(nButton);
-        EXPECT_LE(TextWidth(RemoteWindowText(hButton), lfDialog), ClientWidthOf(hButton) - 4 * nEdge)
-            << "button " << nButton;
-    }
+    EXPECT_TRUE(PanelTextsFit(m_Pair.PanelWindow(), Dpi()));
 
     // From the lower right corner of the work area, and wholly within it.
     RECT rcWork = {};
@@ -401,30 +544,83 @@ TEST_P(DisplayScale, PanelNamesAndBoxesFitAndItLiesWithinTheWorkArea)
 
 TEST_P(DisplayScale, MapDialogTextsFitAndItLiesWithinTheWorkArea)
 {
-    static const UINT s_uShowMap = RegisterWindowMessageW(MsgNameShowMapDialog);
-    // Its handler returns when the dialog closes: post, do not send.
-    PostMessageW(m_Pair.OverlayWindow(), s_uShowMap, 0, 0);
-    HWND hDialog = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (hDialog = DialogWithCaption(m_Pair.OverlayId(), MapDialogCaption)) != nullptr; }));
+    const HWND hDialog = OpenMapDialog(m_Pair);
+    ASSERT_TRUE(hDialog);
     EXPECT_TRUE(WithinWorkArea(hDialog));
-
-    const LOGFONTW lfDialog = DialogFontAt(L"MS Shell Dlg", 8, Dpi());
-    const int nEdge = SystemMetricAt(SM_CXEDGE, Dpi());
-    for (int nBox : {IDC_MAP_START_HOUR, IDC_MAP_BRIGHTNESS, IDC_MAP_RED_USER, IDC_MAP_BLUE_USER, IDC_MAP_RED_RANK,
-                     IDC_MAP_BLUE_RANK}) {
-        const HWND hBox = GetDlgItem(hDialog, nBox);
-        const std::wstring strText = RemoteComboSelectedText(hBox);
-        const int nRoom = ClientWidthOf(hBox) - SystemMetricAt(SM_CXVSCROLL, Dpi()) - 2 * nEdge;
-        EXPECT_LE(TextWidth(strText, lfDialog), nRoom) << "box " << nBox << " " << Narrow(strText);
-    }
-    for (int nButton : {IDOK, IDCANCEL}) {
-        const HWND hButton = GetDlgItem(hDialog, nButton);
-        EXPECT_LE(TextWidth(RemoteWindowText(hButton), lfDialog), ClientWidthOf(hButton) - 4 * nEdge)
-            << "button " << nButton;
-    }
-    PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hDialog); }));
+    EXPECT_TRUE(MapDialogTextsFit(hDialog, Dpi()));
+    EXPECT_TRUE(CloseMapDialog(hDialog));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, DisplayScale, ::testing::ValuesIn(DpisToCheck()),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+namespace {
+
+// A chain of scales: the pair (with the map dialog open) started at the
+// first, then told of each next one in turn; after each change every window
+// is shaped as a fresh start at that scale shapes it, and its texts fit.
+class ScaleChange : public ::testing::TestWithParam<std::vector<int>> {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Game.Start()) << "the game simulator did not start"; }
+
+    // The shapes of a fresh start at dpi.
+    ::testing::AssertionResult FreshStartShape(int dpi, PairShape& shape)
+    {
+        CPrefixDpi prefixDpi(dpi);
+        CProgramPair pair;
+        if (!prefixDpi.IsSet() || !pair.Start() || !pair.FindWindows())
+            return ::testing::AssertionFailure() << "no fresh start at " << dpi << ": " << pair.Problem();
+        const HWND hMap = OpenMapDialog(pair);
+        if (!hMap)
+            return ::testing::AssertionFailure() << "no map dialog at " << dpi;
+        shape = PairShape{ShapeOf(pair.OverlayWindow()), ShapeOf(pair.PanelWindow()), ShapeOf(hMap)};
+        CloseMapDialog(hMap);
+        return ::testing::AssertionSuccess();
+    }
+
+    CPhysicalPixels m_Pixels;
+    CGameSession m_Game;
+};
+
+std::string ChainName(const std::vector<int>& chain)
+{
+    std::string strName;
+    for (int dpi : chain)
+        strName += (strName.empty() ? "" : "_to_") + std::to_string(dpi);
+    return strName;
+}
+
+}  // namespace
+
+TEST_P(ScaleChange, EachChangeLaysTheWindowsOutAsAFreshStartAtThatScale)
+{
+    const std::vector<int>& chain = GetParam();
+    std::map<int, PairShape> fresh;
+    for (int dpi : chain)
+        if (!fresh.count(dpi))
+            ASSERT_TRUE(FreshStartShape(dpi, fresh[dpi]));
+
+    CPrefixDpi prefixDpi(chain.front());
+    CProgramPair pair;
+    ASSERT_TRUE(prefixDpi.IsSet() && pair.Start() && pair.FindWindows()) << pair.Problem();
+    const HWND hMap = OpenMapDialog(pair);
+    ASSERT_TRUE(hMap);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const int dpi = chain[i];
+        SCOPED_TRACE("from " + std::to_string(chain[i - 1]) + " to " + std::to_string(dpi) + " DPI");
+        for (HWND hWnd : {pair.OverlayWindow(), pair.PanelWindow(), hMap})
+            ASSERT_TRUE(ChangeScale(hWnd, dpi));
+        EXPECT_TRUE(SameShape(ShapeOf(pair.OverlayWindow()), fresh[dpi].overlay)) << "overlay";
+        EXPECT_TRUE(SameShape(ShapeOf(pair.PanelWindow()), fresh[dpi].panel)) << "panel";
+        EXPECT_TRUE(SameShape(ShapeOf(hMap), fresh[dpi].mapDialog)) << "map dialog";
+        EXPECT_TRUE(StackingHolds(pair.OverlayWindow()));
+        EXPECT_TRUE(OverlayTextsFit(pair.OverlayWindow(), dpi));
+        EXPECT_TRUE(ListTextsFit(pair.PanelItem(IDC_GENMA_NAMES), 1, 4, dpi)) << "genma-name table";
+        EXPECT_TRUE(PanelTextsFit(pair.PanelWindow(), dpi));
+        EXPECT_TRUE(MapDialogTextsFit(hMap, dpi));
+    }
+    EXPECT_TRUE(CloseMapDialog(hMap));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ScaleChange, ::testing::ValuesIn(DpiChangesToCheck()),
+                         [](const ::testing::TestParamInfo<std::vector<int>>& info) { return ChainName(info.param); });

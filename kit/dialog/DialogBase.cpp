@@ -6,6 +6,10 @@
 
 #include <vector>
 
+#ifndef WM_GETDPISCALEDSIZE
+#define WM_GETDPISCALEDSIZE 0x02E4
+#endif
+
 namespace {
 PixelRect ToPixelRect(const RECT& rc)
 {
@@ -130,7 +134,7 @@ void CDialogBase::RaiseToTopmostTop()
 void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
 {
     PixelRect dialog = WindowPixelRect(m_hWnd);
-    const int dpi = DpiOfWindow(m_hWnd);
+    const int dpi = m_nDpi > 0 ? m_nDpi : DpiOfWindow(m_hWnd);
     PixelSize size = ::FitToControls(dialog, WindowPixelRect(hRightControl), WindowPixelRect(hBottomControl),
                                      (GetExStyle() & WS_EX_WINDOWEDGE) != 0, SystemMetricForDpi(SM_CXEDGE, dpi),
                                      SystemMetricForDpi(SM_CYEDGE, dpi));
@@ -139,21 +143,71 @@ void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+BOOL CDialogBase::OnInitDialog()
+{
+    const BOOL bResult = CDialog::OnInitDialog();
+    // The platform's rescaling would drift from a fresh start's layout and
+    // then be undone by the dialog's own: the dialog does it all.
+    TakeOverDialogDpiChanges(m_hWnd);
+    m_TemplateLayout.Load(m_hWnd, m_nIDTemplate);
+    m_nDpi = DpiOfWindow(m_hWnd);
+    return bResult;
+}
+
 void CDialogBase::OnDpiChanged(int) {}
+
+void CDialogBase::RememberSize()
+{
+    const PixelRect window = WindowPixelRect(m_hWnd);
+    if (m_nDpi > 0 && m_SizeAtDpi.size() < 64)
+        m_SizeAtDpi[m_nDpi] = SIZE{window.Width(), window.Height()};
+}
 
 LRESULT CDialogBase::HandleDpiChanged(WPARAM wParam, LPARAM lParam)
 {
-    // The platform sends the rectangle it suggests for the new scale; taking
-    // it keeps a dragged window from bouncing between displays. Anyone may
-    // send or post this message, so the pointer is read only when it points
-    // at readable memory of this process and the rectangle is a plausible one.
+    RememberSize();
+    const int dpi = SaneDpi(LOWORD(wParam));
+    m_nDpi = dpi;
+    // The place the platform suggests keeps a dragged window from bouncing
+    // between displays; the size is the layout's. Anyone may send or post
+    // this message, so the pointer is read only when it points at readable
+    // memory of this process and the rectangle is a plausible one.
     RECT rcSuggested{};
     if (ReadSuggestedRect(lParam, rcSuggested))
-        ::SetWindowPos(m_hWnd, nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
-                       rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    OnDpiChanged(SaneDpi(LOWORD(wParam)));
+        ::SetWindowPos(m_hWnd, nullptr, rcSuggested.left, rcSuggested.top, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_TemplateLayout.Apply(m_hWnd, dpi);
+    OnDpiChanged(dpi);
+    if (m_bKeepInWorkArea)
+        KeepWindowWithinWorkArea(m_hWnd);
+    RememberSize();
     SetRegionVisible(m_bVisible);
     return 0;
+}
+
+LRESULT CDialogBase::AnswerDpiScaledSize(WPARAM wParam, LPARAM lParam)
+{
+    // Asked before a change of scale: the size the change will give the
+    // window, so that the rectangle the platform then suggests has it. Known
+    // for a scale the window was laid out for, and for a dialog that keeps
+    // its template's size; otherwise the platform scales the size itself.
+    SIZE* pSize = ReadDpiScaledSize(lParam);
+    if (!pSize)
+        return FALSE;
+    RememberSize();
+    const int dpi = SaneDpi(static_cast<int>(wParam));
+    if (const auto known = m_SizeAtDpi.find(dpi); known != m_SizeAtDpi.end()) {
+        *pSize = known->second;
+        return TRUE;
+    }
+    const PixelRect now = WindowPixelRect(m_hWnd);
+    SIZE templateNow{}, templateThen{};
+    if (m_TemplateLayout.TemplateWindowSize(m_hWnd, m_nDpi, templateNow) && templateNow.cx == now.Width() &&
+        templateNow.cy == now.Height() && m_TemplateLayout.TemplateWindowSize(m_hWnd, dpi, templateThen)) {
+        *pSize = templateThen;
+        return TRUE;
+    }
+    return FALSE;
 }
 
 LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -178,6 +232,8 @@ LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_DPICHANGED:
         return HandleDpiChanged(wParam, lParam);
+    case WM_GETDPISCALEDSIZE:
+        return AnswerDpiScaledSize(wParam, lParam);
     case WM_HELP:
         return TRUE;  // F1 goes no further than the dialog
     case WM_NCHITTEST: {

@@ -8,9 +8,11 @@
 #include "Dialog.h"
 #include "DialogGeometry.h"
 #include "Gdi.h"
+#include "TemplateRelayout.h"
 
 #include <shellapi.h>
 
+#include <map>
 #include <vector>
 
 // Callback message of the tray icon record m_nid.
@@ -26,7 +28,7 @@ public:
     bool m_bDragByClient = false;  // a press on the bare surface drags the window
     bool m_bAllowShow = true;      // false: every show request is stripped
     bool m_bVisible = true;        // last state given to SetRegionVisible
-    bool m_bKeepInWorkArea = false;  // pulled back into its display's work area when the displays change
+    bool m_bKeepInWorkArea = false;  // pulled back into its display's work area when the displays or the scale change
     CBrush m_brBack;
     COLORREF m_crBack;
     NOTIFYICONDATAW m_nid;
@@ -61,13 +63,27 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    // The window is now on a display of another scale, at the rectangle the
-    // platform suggested: lay the contents out again at dpi. The region that
+    // Reads the dialog's template for later changes of scale; derived
+    // dialogs call it first, as the platform dialog's.
+    BOOL OnInitDialog() override;
+    // The window is now on a display of another scale: its font, controls
+    // and size are laid out from the template at dpi as a fresh start there
+    // would, the window at the place the platform suggested. Lay out what the
+    // dialog laid out itself after its start again at dpi. The region that
     // shows the window is renewed afterwards.
     virtual void OnDpiChanged(int dpi);
 
 private:
     LRESULT HandleDpiChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT AnswerDpiScaledSize(WPARAM wParam, LPARAM lParam);
+    // The size the window takes at the DPI it is laid out for now.
+    void RememberSize();
+
+    CTemplateRelayout m_TemplateLayout;
+    int m_nDpi = 0;  // the DPI the window is laid out for
+    // The window's size at each DPI it was laid out for: a change back finds
+    // the size it will take.
+    std::map<int, SIZE> m_SizeAtDpi;
 
     // The displays' rectangles, asked for once and again after a display
     // change: the question is slow and comes on every move.

@@ -2,9 +2,15 @@
 
 #include "ScaledLayout.h"
 
+#include <cstddef>
+
 namespace {
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
+using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+using SetDialogDpiChangeBehaviorFn = BOOL(WINAPI*)(HWND, int, int);
+constexpr int kDialogDisableAll = 1;  // DDC_DISABLE_ALL
+constexpr LONG kPlausibleLimit = 1 << 20;  // far beyond any desktop
 
 template <class TFn>
 TFn User32Function(const char* pszName)
@@ -24,6 +30,31 @@ GetSystemMetricsForDpiFn GetSystemMetricsForDpiPtr()
 {
     static const GetSystemMetricsForDpiFn pFn = User32Function<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi");
     return pFn;
+}
+
+// Every byte of [p, p + nBytes) in committed pages of this process that
+// allow reading, and writing too when bWrite.
+bool IsOwnMemory(const void* p, std::size_t nBytes, bool bWrite)
+{
+    if (!p)
+        return false;
+    const auto* pBytes = static_cast<const BYTE*>(p);
+    for (const BYTE* pAt = pBytes; pAt < pBytes + nBytes;) {
+        MEMORY_BASIC_INFORMATION info{};
+        if (::VirtualQuery(pAt, &info, sizeof info) != sizeof info || info.State != MEM_COMMIT ||
+            (info.Protect & (PAGE_NOACCESS | PAGE_GUARD)) || info.Protect == 0)
+            return false;
+        constexpr DWORD kWritable = PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+        if (bWrite && !(info.Protect & kWritable))
+            return false;
+        pAt = static_cast<const BYTE*>(info.BaseAddress) + info.RegionSize;
+    }
+    return true;
+}
+
+bool IsPlausible(LONG v)
+{
+    return v > -kPlausibleLimit && v < kPlausibleLimit;
 }
 
 int SystemDpi()
@@ -81,20 +112,35 @@ void KeepWindowWithinWorkArea(HWND hWnd)
 
 bool ReadSuggestedRect(LPARAM lParam, RECT& rc)
 {
-    const auto* pRect = reinterpret_cast<const BYTE*>(lParam);
-    if (!pRect)
+    const auto* pRect = reinterpret_cast<const RECT*>(lParam);
+    if (!IsOwnMemory(pRect, sizeof(RECT), false))
         return false;
-    // Every byte of the rectangle in committed, readable pages.
-    for (const BYTE* p = pRect; p < pRect + sizeof(RECT);) {
-        MEMORY_BASIC_INFORMATION info{};
-        if (::VirtualQuery(p, &info, sizeof info) != sizeof info || info.State != MEM_COMMIT ||
-            (info.Protect & (PAGE_NOACCESS | PAGE_GUARD)) || info.Protect == 0)
-            return false;
-        p = static_cast<const BYTE*>(info.BaseAddress) + info.RegionSize;
-    }
-    rc = *reinterpret_cast<const RECT*>(pRect);
-    constexpr LONG kLimit = 1 << 20;  // far beyond any desktop
-    const auto plausible = [](LONG v) { return v > -kLimit && v < kLimit; };
-    return plausible(rc.left) && plausible(rc.top) && plausible(rc.right) && plausible(rc.bottom) &&
+    rc = *pRect;
+    return IsPlausible(rc.left) && IsPlausible(rc.top) && IsPlausible(rc.right) && IsPlausible(rc.bottom) &&
            rc.right > rc.left && rc.bottom > rc.top;
+}
+
+SIZE* ReadDpiScaledSize(LPARAM lParam)
+{
+    auto* pSize = reinterpret_cast<SIZE*>(lParam);
+    if (!IsOwnMemory(pSize, sizeof(SIZE), true))
+        return nullptr;
+    return pSize->cx > 0 && pSize->cy > 0 && IsPlausible(pSize->cx) && IsPlausible(pSize->cy) ? pSize : nullptr;
+}
+
+void AdjustWindowRectForDpi(RECT& rc, DWORD style, DWORD exStyle, int dpi)
+{
+    static const AdjustWindowRectExForDpiFn pAdjust = User32Function<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
+    // Without the per-display form the frame is the system DPI's already.
+    if (!pAdjust || !pAdjust(&rc, style, FALSE, exStyle, static_cast<UINT>(SaneDpi(dpi))))
+        ::AdjustWindowRectEx(&rc, style, FALSE, exStyle);
+}
+
+void TakeOverDialogDpiChanges(HWND hDlg)
+{
+    // Where the platform lacks it, its dialog manager does not rescale dialogs either.
+    static const SetDialogDpiChangeBehaviorFn pSet =
+        User32Function<SetDialogDpiChangeBehaviorFn>("SetDialogDpiChangeBehavior");
+    if (pSet)
+        pSet(hDlg, kDialogDisableAll, kDialogDisableAll);
 }

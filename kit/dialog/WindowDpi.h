@@ -18,6 +18,16 @@ PixelRect WorkAreaOf(HWND hWnd);
 // its display's work area; it stays put when it already does.
 void KeepWindowWithinWorkArea(HWND hWnd);
 
+// rc, a client rectangle, grown to the window rectangle of a window of these
+// styles (no menu) at dpi.
+void AdjustWindowRectForDpi(RECT& rc, DWORD style, DWORD exStyle, int dpi);
+// Keeps the platform's dialog manager out of the dialog's changes of DPI
+// (where the platform offers that): the dialog answers them itself.
+void TakeOverDialogDpiChanges(HWND hDlg);
+
 // The rectangle a DPI change message points at, when lParam points at
 // readable memory of this process and holds a rectangle of a plausible size.
 bool ReadSuggestedRect(LPARAM lParam, RECT& rc);
+// The size a question for the size at another DPI points at, when lParam
+// points at writable memory of this process holding a plausible size.
+SIZE* ReadDpiScaledSize(LPARAM lParam);

@@ -1,4 +1,7 @@
 #include "KitTestDialog.h"
+#include "WindowDpi.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -231,4 +234,73 @@ TEST_F(KitDialogTest, FitsToTheLowerRightOfAControl)
         EXPECT_EQ(rc.right, right.right + (bWindowEdge ? 2 * edge : 0));
         EXPECT_EQ(rc.bottom, bottom.bottom + (bWindowEdge ? 2 * edgeY : 0));
     }
+}
+
+namespace {
+// Client rectangle of a control of the dialog, and its font's height.
+RECT ControlRect(HWND hDlg, int nId)
+{
+    RECT rc = WindowRect(::GetDlgItem(hDlg, nId));
+    ::MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+LONG FontHeightOf(HWND hControl)
+{
+    LOGFONTW lf{};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(hControl, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    return lf.lfHeight;
+}
+
+std::pair<LONG, LONG> SizeOf(const RECT& rc)
+{
+    return {rc.right - rc.left, rc.bottom - rc.top};
+}
+
+std::pair<LONG, LONG> SizeOf(const SIZE& size)
+{
+    return {size.cx, size.cy};
+}
+
+constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
+}  // namespace
+
+// A change of scale lays the dialog out from its template as a start at that
+// scale would; the size it answers beforehand is the size it then takes, and a
+// change back gives the start's layout again. (Under Wine the window's own DPI
+// stays the system's: the messages carry the scale.)
+TEST_F(KitDialogTest, AChangeOfScaleLaysItOutFromItsTemplate)
+{
+    const int dpi = DpiOfWindow(m_dlg);
+    const int other = dpi * 3 / 2;
+    const std::pair<LONG, LONG> startSize = SizeOf(WindowRect(m_dlg));
+    const RECT startPlain = ControlRect(m_dlg, IDC_PLAIN);
+    const LONG startFont = FontHeightOf(::GetDlgItem(m_dlg, IDC_PLAIN));
+
+    SIZE answered{1, 1};
+    ASSERT_TRUE(::SendMessageW(m_dlg, kGetDpiScaledSize, other, reinterpret_cast<LPARAM>(&answered)));
+    ::SendMessageW(m_dlg, WM_DPICHANGED, MAKEWPARAM(other, other), 0);
+    EXPECT_EQ(SizeOf(WindowRect(m_dlg)), SizeOf(answered));
+    EXPECT_EQ(FontHeightOf(::GetDlgItem(m_dlg, IDC_PLAIN)), -MulDiv(9, other, 72));
+    EXPECT_EQ(FontHeightOf(m_dlg.m_combo), -MulDiv(9, other, 72));
+    const RECT rcPlain = ControlRect(m_dlg, IDC_PLAIN);
+    // Half as large again, give or take the rounding of the font's average
+    // character width and height to whole pixels (up to a twelfth).
+    const auto aboutHalfAsLargeAgain = [](LONG now, LONG start) { return std::abs(now * 2 - start * 3) <= start / 4; };
+    EXPECT_TRUE(aboutHalfAsLargeAgain(rcPlain.left, startPlain.left)) << rcPlain.left << " " << startPlain.left;
+    EXPECT_TRUE(aboutHalfAsLargeAgain(rcPlain.top, startPlain.top)) << rcPlain.top << " " << startPlain.top;
+    EXPECT_TRUE(aboutHalfAsLargeAgain(rcPlain.right - rcPlain.left, startPlain.right - startPlain.left));
+    EXPECT_TRUE(aboutHalfAsLargeAgain(rcPlain.bottom - rcPlain.top, startPlain.bottom - startPlain.top));
+
+    answered = SIZE{1, 1};
+    ASSERT_TRUE(::SendMessageW(m_dlg, kGetDpiScaledSize, dpi, reinterpret_cast<LPARAM>(&answered)));
+    EXPECT_EQ(SizeOf(answered), startSize);
+    ::SendMessageW(m_dlg, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0);
+    EXPECT_EQ(SizeOf(WindowRect(m_dlg)), startSize);
+    const RECT backPlain = ControlRect(m_dlg, IDC_PLAIN);
+    EXPECT_TRUE(::EqualRect(&startPlain, &backPlain));
+    EXPECT_EQ(FontHeightOf(::GetDlgItem(m_dlg, IDC_PLAIN)), startFont);
+
+    // A stray question with no size behind it is refused.
+    EXPECT_FALSE(::SendMessageW(m_dlg, kGetDpiScaledSize, other, 0x10));
 }

@@ -88,7 +88,6 @@ void CORVASK_UMDlg::OnDpiChanged(int dpi)
 {
     m_GenmaGrid.ScaleColumns(dpi);
     FitToControls(m_GenmaGrid, m_GenmaGrid);
-    KeepWindowWithinWorkArea(m_hWnd);
 }
 
 void CORVASK_UMDlg::OnCancel()
