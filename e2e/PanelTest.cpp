@@ -176,8 +176,10 @@ TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
     ClickAt(CenterOf(ScreenRectOf(Pair().PanelItem(IdTechniqueButton))));
     ASSERT_TRUE(OverlayShows({StoredSide(user, true, 1), guard, {}})) << "button";
 
-    // TAB is read from the global key state while the overlay's timer runs;
-    // the key goes to whichever window lies under the pointer.
+    // TAB is read from the global key state while the overlay's timer runs,
+    // and taken while the game or the pair is in front (here the panel, whose
+    // button was clicked); the key goes to whichever window lies under the
+    // pointer.
     const HWND hLabel = Pair().OverlayItem(IdAttackLabel);
     const std::wstring strBefore = RemoteWindowText(hLabel);
     MoveMouse(CenterOf(Game().WindowRect()));
@@ -195,8 +197,12 @@ TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
         EXPECT_TRUE(next);
 
     // Hidden, the overlay keeps polling the key while TAB can change the
-    // pinned genma-user's technique, as the hidden label shows.
+    // pinned genma-user's technique, as the hidden label shows. The double
+    // click that hid it brought the desktop to the front: a click on the
+    // game's window puts the game there again.
     ASSERT_NO_FATAL_FAILURE(HideOverlay());
+    ClickAt(CenterOf(Game().WindowRect()));
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == Game().Window(); })) << "the game is not in front";
     const std::wstring strShown = RemoteWindowText(hLabel);
     KeyDown(L"Tab");
     const bool bChangedHidden = WaitFor([&] { return RemoteWindowText(hLabel) != strShown; });

@@ -12,6 +12,7 @@ int PointerDelay(int argc, wchar_t** argv);      // EVENTS
 int HungWindow(int argc, wchar_t** argv);        // SECONDS
 int OverlayAnswer(int argc, wchar_t** argv);     // SECONDS
 int PointAtCommand(int argc, wchar_t** argv);    // genma-a|red-user
+int Foreground(int argc, wchar_t** argv);        // [game]
 
 // Where the game points: the simulator's pointed-unit identifier.
 constexpr unsigned kPointedUnitAddress = 0xa0eb40;

@@ -21,6 +21,7 @@ constexpr Command kCommands[] = {
     {L"hung-window", HungWindow},
     {L"overlay-answer", OverlayAnswer},
     {L"point-at", PointAtCommand},
+    {L"foreground", Foreground},
 };
 }  // namespace
 
@@ -30,6 +31,6 @@ int wmain(int argc, wchar_t** argv)
         if (argc >= 2 && std::wcscmp(argv[1], command.name) == 0)
             return command.run(argc - 2, argv + 2);
     }
-    std::fprintf(stderr, "usage: orvask-probe start-to-bound|point-cycle|event-latency|hook-time|working-set|start-to-window|pointer-delay|hung-window|overlay-answer|point-at ...\n");
+    std::fprintf(stderr, "usage: orvask-probe start-to-bound|point-cycle|event-latency|hook-time|working-set|start-to-window|pointer-delay|hung-window|overlay-answer|point-at|foreground ...\n");
     return 2;
 }

@@ -51,7 +51,9 @@ print_summary() {
   row "hook callback, median (µs)" "$hook_med" "< 50" "$hook_med" 50
   pointer_rows
   row "overlay CPU hidden, red genma-user pinned (%)" "$(field cpu-hidden-pinned cpu-percent 1)" "< 0.5" \
-    "$(field cpu-hidden-pinned cpu-percent 1)" 0.5 "a 100 ms timer alone: $base_cpu"
+    "$(field cpu-hidden-pinned cpu-percent 1)" 0.5 "a 100 ms timer alone: $base_cpu; in front: $(field front-pinned foreground 1)"
+  row "the same, another program in front (%)" "$(field cpu-hidden-pinned-elsewhere cpu-percent 1)" "< 0.5" \
+    "$(field cpu-hidden-pinned-elsewhere cpu-percent 1)" 0.5 "in front: $(field front-elsewhere foreground 1)"
   row "overlay CPU shown, game absent (%)" "$(field cpu-shown-absent cpu-percent 1)" "< 0.5" \
     "$(field cpu-shown-absent cpu-percent 1)" 0.5 "a 100 ms timer alone: $base_cpu"
   row "sent message's wait, game absent, max (ms)" \

@@ -96,14 +96,23 @@ probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-shown-
 probe_run overlay-answer 10 | sed 's/^overlay-answer/overlay-answer-hung/' | tee "$results/answer-hung"
 kill "$(linux_pid_of "orvask-probe.exe hung-window")" 2>/dev/null; kill "$hung_job" 2>/dev/null
 
-echo "-- the game back, the overlay hidden with the red genma-user pinned as attack side (TAB may cycle his techniques): CPU over $hidden_seconds s"
+echo "-- the game back and in front, the overlay hidden with the red genma-user pinned as attack side (TAB may cycle his techniques, so it is polled every 15 ms as well): CPU over $hidden_seconds s"
 "$wine" "$build/gamesim/gamesim.exe" --image "$here/../calc/examples/battle.image" --maximized >/dev/null 2>&1 &
 wait_for_class gamesim.exe || exit 1
 sleep 2
 xdotool mousemove 600 450 click --repeat 2 --delay 120 1; sleep 1
 probe_run point-at red-user
 xdotool click 5; sleep 1
+probe_run foreground game | tee "$results/front-pinned"
 cpu_share "$overlay_pid" sleep "$hidden_seconds" | tee "$results/cpu-hidden-pinned"
+
+echo "-- the same with another program's window in front (TAB is not the game's: the 100 ms ticks only): CPU over $hidden_seconds s"
+"$wine" "$build/measure/orvask-baseline.exe" $((hidden_seconds + 10)) >/dev/null 2>&1 &
+wait_for_class orvask-baseline.exe || exit 1
+sleep 2
+probe_run foreground | tee "$results/front-elsewhere"
+cpu_share "$overlay_pid" sleep "$hidden_seconds" | tee "$results/cpu-hidden-pinned-elsewhere"
+kill "$(linux_pid_of orvask-baseline.exe)" 2>/dev/null
 
 sim_pid=$(linux_pid_of gamesim.exe)
 kill "$sim_pid" 2>/dev/null

@@ -2,6 +2,28 @@
 
 namespace {
 
+using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+constexpr DWORD kDwmwaCloaked = 14;  // DWMWA_CLOAKED: a DWORD, non-zero when cloaked
+
+// Looked up once: the composition library is not there on every system.
+DwmGetWindowAttributeFn DwmGetWindowAttributePtr()
+{
+    static const DwmGetWindowAttributeFn pFn = [] {
+        const HMODULE hDwm = ::LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return hDwm ? reinterpret_cast<DwmGetWindowAttributeFn>(
+                          reinterpret_cast<void*>(::GetProcAddress(hDwm, "DwmGetWindowAttribute")))
+                    : nullptr;
+    }();
+    return pFn;
+}
+
+// Layered and transparent to the mouse: an overlay the player sees through.
+bool IsClickThrough(HWND hWnd)
+{
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
+    return (exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) == (WS_EX_LAYERED | WS_EX_TRANSPARENT);
+}
+
 // The screen rectangle hWnd paints into; empty when it paints nowhere.
 RECT PaintedRect(HWND hWnd)
 {
@@ -25,7 +47,14 @@ RECT PaintedRect(HWND hWnd)
 
 }  // namespace
 
-bool IsCoveredFromAbove(HWND hWnd)
+bool IsCloaked(HWND hWnd)
+{
+    const DwmGetWindowAttributeFn pFn = DwmGetWindowAttributePtr();
+    DWORD dwCloaked = 0;
+    return pFn && SUCCEEDED(pFn(hWnd, kDwmwaCloaked, &dwCloaked, sizeof dwCloaked)) && dwCloaked != 0;
+}
+
+bool IsCoveredFromAbove(HWND hWnd, CloakedQuery isCloaked)
 {
     const RECT rcOwn = PaintedRect(hWnd);
     if (::IsRectEmpty(&rcOwn))
@@ -36,7 +65,22 @@ bool IsCoveredFromAbove(HWND hWnd)
          hAbove = ::GetWindow(hAbove, GW_HWNDPREV), --nLeft) {
         const RECT rcAbove = PaintedRect(hAbove);
         RECT rcBoth{};
-        if (::IntersectRect(&rcBoth, &rcOwn, &rcAbove))
+        // The cheap tests first: most windows above overlap nothing.
+        if (::IntersectRect(&rcBoth, &rcOwn, &rcAbove) && !IsClickThrough(hAbove) && !isCloaked(hAbove))
+            return true;
+    }
+    return false;
+}
+
+bool IsForegroundInProcessOf(std::initializer_list<HWND> windows)
+{
+    DWORD dwForeground = 0;
+    const HWND hForeground = ::GetForegroundWindow();
+    if (!hForeground || !::GetWindowThreadProcessId(hForeground, &dwForeground))
+        return false;
+    for (HWND hWnd : windows) {
+        DWORD dwProcess = 0;
+        if (hWnd && ::GetWindowThreadProcessId(hWnd, &dwProcess) && dwProcess == dwForeground)
             return true;
     }
     return false;

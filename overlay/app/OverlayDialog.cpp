@@ -25,6 +25,10 @@ constexpr wchar_t kMouseHookMissingMessage[] =
     L"マウスの操作を受け取れません（マウスフックを設定できませんでした）。"
     L"ダブルクリック、ホイール、右ボタンの長押しは働きません。\n"
     L"タスクトレイのアイコンをクリックしてパネルを開き、「終了」で終えてから、もう一度起動してください。";
+// Often enough to find a 20 ms TAB tap down; the platform rounds it up to its
+// timer granularity (about 15.6 ms).
+constexpr UINT_PTR kTabPollTimer = 3;
+constexpr UINT kTabPollMs = 15;
 
 // A panel answer that does not fit an int is no entry code.
 int AnswerOf(LRESULT result)
@@ -125,6 +129,11 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kNoticeTimer) {
         NoticeUnreadableGame();
+        return true;
+    }
+    if (nIDEvent == kTabPollTimer) {
+        // A change runs its own display pass (WM_REG_CHANGE_MAGIC).
+        m_Cycle.OnTabPollTick();
         return true;
     }
     if (nIDEvent != kRefreshTimer)
@@ -231,9 +240,17 @@ std::uint32_t CORVASK_UDlg::DoubleClickTime()
     return ::GetDoubleClickTime();
 }
 
-bool CORVASK_UDlg::IsTabDown()
+TabState CORVASK_UDlg::ReadTab()
 {
-    return ::GetAsyncKeyState(VK_TAB) < 0;
+    // The low bit (pressed since the previous call) is the session's: another
+    // program reading TAB may take it first. The fast poll does not rely on it.
+    const SHORT state = ::GetAsyncKeyState(VK_TAB);
+    return TabState{state < 0, (state & 1) != 0};
+}
+
+bool CORVASK_UDlg::IsGameOrPairInFront()
+{
+    return IsForegroundInProcessOf({m_Reader.GameWindow(), m_hWnd, m_hPanelWnd});
 }
 
 void CORVASK_UDlg::SetShown(bool bShown)
@@ -302,6 +319,16 @@ void CORVASK_UDlg::StopTimer()
 void CORVASK_UDlg::StartTimer()
 {
     ::SetTimer(m_hWnd, kRefreshTimer, kRefreshMs, nullptr);
+}
+
+void CORVASK_UDlg::StartTabPoll()
+{
+    ::SetTimer(m_hWnd, kTabPollTimer, kTabPollMs, nullptr);
+}
+
+void CORVASK_UDlg::StopTabPoll()
+{
+    ::KillTimer(m_hWnd, kTabPollTimer);
 }
 
 bool CORVASK_UDlg::RunMapDialog(MapInfo& map, bool bFirstOpening)

@@ -29,7 +29,8 @@ public:
     // COverlayHost
     std::uint32_t TickCount() override;
     std::uint32_t DoubleClickTime() override;
-    bool IsTabDown() override;
+    TabState ReadTab() override;
+    bool IsGameOrPairInFront() override;
     bool IsShown() override { return m_bVisible; }
     void SetShown(bool bShown) override;
     void PlaceNearCursor() override;
@@ -39,6 +40,8 @@ public:
     void RequestNextTechnique() override;
     void StopTimer() override;
     void StartTimer() override;
+    void StartTabPoll() override;
+    void StopTabPoll() override;
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override;
     void ClearResults() override { m_Display.ClearResults(); }
     void ShowAttackSide() override { m_Display.ShowAttackSide(); }

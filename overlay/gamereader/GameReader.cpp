@@ -40,9 +40,11 @@ bool GameReader::Attach()
     query.mode = MATCH_PREFIX;
     query.visibleOnly = true;
     if (!FindTopLevelWindow(query)) {
+        m_hWindow = nullptr;
         m_failure = {GameReadFailure::FindWindow};
         return false;
     }
+    m_hWindow = query.result;
 
     DWORD dwProcessId = 0;
     GetWindowThreadProcessId(query.result, &dwProcessId);

@@ -57,6 +57,8 @@ public:
                          visit) const;
 
     bool IsAttached() const { return m_hProcess != nullptr; }
+    // The game's window found by the last search; null when none was found.
+    HWND GameWindow() const { return m_hWindow; }
     // Cleared by a successful Attach; a later failed step overwrites it.
     const GameReadFailure& LastFailure() const { return m_failure; }
 
@@ -78,6 +80,7 @@ private:
     bool ReadBlockOnce(Block& block) const;
 
     HANDLE m_hProcess = nullptr;
+    HWND m_hWindow = nullptr;
     std::wstring m_strCaption;                // the game's caption begins with this
     std::optional<std::wstring> m_strClass;   // never set: the class is not tested
     GameReadFailure m_failure;

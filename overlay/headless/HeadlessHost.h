@@ -13,7 +13,8 @@ public:
 
     std::uint32_t TickCount() override { return 0; }
     std::uint32_t DoubleClickTime() override { return 0; }
-    bool IsTabDown() override { return false; }
+    TabState ReadTab() override { return {}; }
+    bool IsGameOrPairInFront() override { return false; }
     bool IsShown() override { return m_bShown; }
     void SetShown(bool bShown) override { m_bShown = bShown; }
     void PlaceNearCursor() override {}
@@ -23,6 +24,8 @@ public:
     void RequestNextTechnique() override {}
     void StopTimer() override {}
     void StartTimer() override {}
+    void StartTabPoll() override {}
+    void StopTabPoll() override {}
     bool RunMapDialog(MapInfo&, bool) override { return false; }
 
     void ClearResults() override { if (m_pDisplay) m_pDisplay->ClearResults(); }

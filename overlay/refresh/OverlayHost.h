@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+// TAB at one read of the platform's key state.
+struct TabState {
+    bool bDown = false;              // down at the moment of the read
+    bool bPressedSinceRead = false;  // pressed since the previous read, where the platform tells
+};
+
 // Everything the refresh cycle needs of the overlay window and the platform.
 // The overlay dialog implements it; tests script it. Every call returns at once.
 class COverlayHost {
@@ -12,7 +18,10 @@ public:
 
     virtual std::uint32_t TickCount() = 0;        // millisecond uptime counter
     virtual std::uint32_t DoubleClickTime() = 0;  // milliseconds
-    virtual bool IsTabDown() = 0;                 // asynchronous key state of TAB
+    virtual TabState ReadTab() = 0;               // asynchronous key state of TAB, the whole desktop's
+    // The game's window or one of the pair's own windows is the foreground
+    // window: only then is a TAB meant for the game.
+    virtual bool IsGameOrPairInFront() = 0;
 
     virtual bool IsShown() = 0;
     virtual void SetShown(bool bShown) = 0;
@@ -29,6 +38,10 @@ public:
 
     virtual void StopTimer() = 0;
     virtual void StartTimer() = 0;  // 100 ms
+    // A second timer that polls TAB only, often enough to see every tap;
+    // its ticks go to OnTabPollTick.
+    virtual void StartTabPoll() = 0;
+    virtual void StopTabPoll() = 0;
 
     // Runs the map dialog modally on map; true on OK (map then holds the
     // player's values). bFirstOpening is true only the first time.

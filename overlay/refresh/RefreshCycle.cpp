@@ -212,27 +212,75 @@ void CRefreshCycle::OnTimerTick()
         m_Host.TogglePanel();
     }
     FollowCursor();
-    // TAB is polled globally, so it works while the game has the focus.
-    if (m_Host.IsTabDown() && static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastTab) > kTabRepeatMs) {
+    PollTab();
+    if (!m_bAsleep && MayTimerSleep(m_Host.IsShown(), m_bRightHeld, m_Attack)) {
+        StopTimer();
+        m_bAsleep = true;
+    }
+    UpdateTabPoll();
+}
+
+void CRefreshCycle::OnTabPollTick()
+{
+    // A tick that was already queued when the poll stopped is dropped. The
+    // refresh ticks decide when the poll stops.
+    if (m_bTabPollFast)
+        PollTab();
+}
+
+void CRefreshCycle::PollTab()
+{
+    // Read on every poll, so that the platform's note of a press is about
+    // the time since the previous poll and not older.
+    const TabState tab = m_Host.ReadTab();
+    const bool bPressed = tab.bDown || (tab.bPressedSinceRead && m_bTabReadWithoutBreak);
+    m_bTabReadWithoutBreak = true;
+    // The key state is the whole desktop's: TAB typed into another program
+    // is not meant for the game.
+    if (!bPressed || !m_Host.IsGameOrPairInFront())
+        return;
+    if (static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastTab) > kTabRepeatMs) {
         m_Host.RequestNextTechnique();
         m_dwLastTab = m_Host.TickCount();
     }
-    if (!m_bAsleep && MayTimerSleep(m_Host.IsShown(), m_bRightHeld, m_Attack)) {
-        m_Host.StopTimer();
-        m_bAsleep = true;
-    }
+}
+
+void CRefreshCycle::UpdateTabPoll()
+{
+    // Fast only while a tap could change the technique and would be taken:
+    // never while the timer sleeps, which it does not while TAB could change
+    // anything. The foreground is looked at again on every tick.
+    SetTabPoll(!m_bAsleep && TabCouldChangeTechnique(m_Attack) && m_Host.IsGameOrPairInFront());
+}
+
+void CRefreshCycle::SetTabPoll(bool bFast)
+{
+    if (bFast == m_bTabPollFast)
+        return;
+    m_bTabPollFast = bFast;
+    if (bFast)
+        m_Host.StartTabPoll();
+    else
+        m_Host.StopTabPoll();
 }
 
 void CRefreshCycle::WakeUpIfNeeded()
 {
     if (m_bAsleep && !MayTimerSleep(m_Host.IsShown(), m_bRightHeld, m_Attack))
         StartTimer();
+    UpdateTabPoll();
 }
 
 void CRefreshCycle::StartTimer()
 {
     m_Host.StartTimer();
     m_bAsleep = false;
+}
+
+void CRefreshCycle::StopTimer()
+{
+    m_Host.StopTimer();
+    m_bTabReadWithoutBreak = false;
 }
 
 int CRefreshCycle::ApplyRevision(std::uint64_t setting, std::uint64_t value)
@@ -244,7 +292,8 @@ int CRefreshCycle::ApplyRevision(std::uint64_t setting, std::uint64_t value)
 
 int CRefreshCycle::OpenMapDialog()
 {
-    m_Host.StopTimer();
+    StopTimer();
+    SetTabPoll(false);
     MapInfo edited = m_MapInfo;
     const bool bFirstOpening = m_bFirstMapDialog;
     m_bFirstMapDialog = false;
@@ -259,6 +308,7 @@ int CRefreshCycle::OpenMapDialog()
         m_Host.ClearResults();
     }
     StartTimer();
+    UpdateTabPoll();
     return 1;
 }
 

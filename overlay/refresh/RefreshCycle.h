@@ -24,6 +24,7 @@ public:
     // dwEventTime: when the mouse event happened, on the TickCount clock.
     int OnHookEvent(std::uint64_t message, std::intptr_t lParam, std::uint32_t dwEventTime);
     void OnTimerTick();
+    void OnTabPollTick();  // the fast TAB poll's timer
     int ApplyRevision(std::uint64_t setting, std::uint64_t value);
     int OpenMapDialog();
     int SwapSides();
@@ -50,6 +51,12 @@ public:
 private:
     void WakeUpIfNeeded();
     void StartTimer();
+    void StopTimer();
+    // Reads TAB and changes the technique on a press meant for the game.
+    void PollTab();
+    // Starts or stops the fast TAB poll as the state asks.
+    void UpdateTabPoll();
+    void SetTabPoll(bool bFast);
 
     COverlayHost& m_Host;
     CReadSource& m_Source;
@@ -65,6 +72,11 @@ private:
     std::uint32_t m_dwRightDown;
     bool m_bRightHeld = false;
     std::uint32_t m_dwLastTab;
+    // The platform's note of a TAB press since the previous read is ours only
+    // while TAB is read without a break; after one (the timer slept or was
+    // stopped) it may tell of a press long ago in another program.
+    bool m_bTabReadWithoutBreak = false;
+    bool m_bTabPollFast = false;
     bool m_bFirstMapDialog = true;
     // The timer is stopped while no tick could change anything (see
     // MayTimerSleep); a hidden overlay then costs no wake-ups. The mouse

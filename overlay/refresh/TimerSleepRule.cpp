@@ -2,7 +2,6 @@
 
 #include "ActionList.h"
 
-namespace {
 bool TabCouldChangeTechnique(const SideState& attack)
 {
     if (!attack.pinned || (attack.kind != UnitKindRedUser && attack.kind != UnitKindBlueUser))
@@ -10,9 +9,9 @@ bool TabCouldChangeTechnique(const SideState& attack)
     std::int32_t count = 0;
     return CountSelectableTechniques(attack, count) && count >= 2;
 }
-}  // namespace
 
 bool MayTimerSleep(bool bShown, bool bRightHeld, const SideState& attack)
 {
     return !bShown && !bRightHeld && !TabCouldChangeTechnique(attack);
 }
+

@@ -181,3 +181,40 @@ TEST_F(CrossProcess, ABoundedSendGivesThePeersAnswerOrGivesUpOnASilentPeer)
                           StallMs + 10000));
     EXPECT_EQ(result, static_cast<LRESULT>(WM_REG_CHANGE_VISIBLE));
 }
+
+// While the peer is stopped, the overlay asks on every tick over the panel's
+// place and the player presses and picks: once the peer takes messages
+// again, it gets one of each question and press, and each setting's last value.
+TEST_F(CrossProcess, ASilentPeerGetsOneSendOfEachKindAndEachSettingsLastValue)
+{
+    ASSERT_EQ(SendMessageW(g_hPeerWnd, WM_APP + 3, 0, 0), 1);  // counts from here
+    constexpr DWORD StallMs = 3000;
+    DWORD_PTR dwIgnored = 0;
+    SendMessageTimeoutW(g_hPeerWnd, WM_APP, StallMs, 0, SMTO_NORMAL, 100, &dwIgnored);
+    EXPECT_FALSE(SendToPeer(g_hPeerWnd, WM_REG_IS_INSIDE_CURSOR));  // times out; arrives later all the same
+    for (int i = 0; i < 20; ++i)
+        EXPECT_FALSE(SendToPeer(g_hPeerWnd, WM_REG_IS_INSIDE_CURSOR));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(SendToPeer(g_hPeerWnd, WM_REG_CHANGE_VISIBLE));
+    for (LPARAM lValue = 1; lValue <= 4; ++lValue)
+        EXPECT_FALSE(SendToPeer(g_hPeerWnd, WM_REG_REVISION_CHANGE, 3, lValue));
+    EXPECT_FALSE(SendToPeer(g_hPeerWnd, WM_REG_REVISION_CHANGE, 4, 2));
+
+    // The held-back value follows the answer to the first one.
+    LRESULT lastValue = 0;
+    EXPECT_TRUE(PumpUntil([&] { return SendToPeer(g_hPeerWnd, WM_APP + 2, 3, 0, &lastValue) && lastValue == 4; },
+                          s_hPeer, StallMs + 10000));
+    // Whether the send that timed out is still delivered late is the
+    // platform's affair (this Wine drops it); nothing waits for it.
+    const struct { const char* pszWhat; UINT uMsg; LRESULT lLeast, lMost; } cases[] = {
+        {"a question on every tick: one more than the one that timed out", WM_REG_IS_INSIDE_CURSOR, 1, 2},
+        {"a press three times", WM_REG_CHANGE_VISIBLE, 1, 1},
+        {"four values of one setting and one of another", WM_REG_REVISION_CHANGE, 3, 3},
+    };
+    for (const auto& c : cases) {
+        const LRESULT lArrived = SendMessageW(g_hPeerWnd, WM_APP + 1, c.uMsg, 0);
+        EXPECT_GE(lArrived, c.lLeast) << c.pszWhat;
+        EXPECT_LE(lArrived, c.lMost) << c.pszWhat;
+    }
+    EXPECT_EQ(SendMessageW(g_hPeerWnd, WM_APP + 2, 4, 0), 2);
+}

@@ -6,18 +6,38 @@
 //   every other protocol message: the peer's own number for that name, so
 //   the sender sees that the name was routed to the matching handler.
 // WM_APP stops it taking messages for wParam milliseconds, as a
-// hung program does.
+// hung program does. It counts the protocol messages that arrive:
+//   WM_APP + 1   how many of message wParam arrived since the last reset;
+//   WM_APP + 2   the last value that arrived for setting wParam;
+//   WM_APP + 3   resets both.
 // Anything else goes to the default procedure (result 0).
 #include "RegisteredMessages.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace {
 
+std::map<UINT, LRESULT> g_arrivals;
+std::map<WPARAM, LPARAM> g_lastValues;
+
 LRESULT CALLBACK PeerWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (uMsg == WM_REG_REVISION_CHANGE)
+    if (uMsg >= 0xC000)
+        ++g_arrivals[uMsg];
+    if (uMsg == WM_APP + 1)
+        return g_arrivals[static_cast<UINT>(wParam)];
+    if (uMsg == WM_APP + 2)
+        return g_lastValues[wParam];
+    if (uMsg == WM_APP + 3) {
+        g_arrivals.clear();
+        g_lastValues.clear();
+        return 1;
+    }
+    if (uMsg == WM_REG_REVISION_CHANGE) {
+        g_lastValues[wParam] = lParam;
         return static_cast<LRESULT>(wParam) * 1000 + lParam;
+    }
     if (uMsg == WM_APP) {
         Sleep(static_cast<DWORD>(wParam));
         return 0;

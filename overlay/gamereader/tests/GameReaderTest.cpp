@@ -143,6 +143,7 @@ TEST(GameReader, HiddenGameWindowDoesNotMatchTheNextVisibleOneDoes)
     EXPECT_EQ(reader.LastFailure().step, GameReadFailure::FindWindow);
     EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
     EXPECT_FALSE(reader.IsAttached());
+    EXPECT_EQ(reader.GameWindow(), nullptr);
 
     CSimProcess visible;
     ASSERT_TRUE(visible.Start(strCaption, L"--set 0x92f4b0=2"));
@@ -152,6 +153,10 @@ TEST(GameReader, HiddenGameWindowDoesNotMatchTheNextVisibleOneDoes)
     EXPECT_EQ(nValue, 2);
     EXPECT_EQ(reader.LastFailure().step, GameReadFailure::None);
     EXPECT_EQ(reader.LastFailure().processId, visible.ProcessId());
+    // The window found is the one the overlay takes TAB for.
+    DWORD dwWindowPid = 0;
+    GetWindowThreadProcessId(reader.GameWindow(), &dwWindowPid);
+    EXPECT_EQ(dwWindowPid, visible.ProcessId());
 }
 
 TEST(GameReader, GameRestartedWhileAttachedIsFoundAgainByTheNextRead)

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,7 +22,16 @@ class CScriptedHost : public COverlayHost {
 public:
     std::uint32_t dwNow = 1000;
     std::uint32_t dwDoubleClick = 500;
-    bool bTabDown = false;
+    // TAB as Windows reports it to GetAsyncKeyState: whether it is down at
+    // the read, and whether it went down since the previous read (a note that
+    // another program reading the key first takes instead). The key state is
+    // the whole desktop's, whichever window is in front.
+    bool bTabHeld = false;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> tabTaps;  // [down, up) on the tick clock
+    bool bPressNoteTaken = false;
+    std::uint32_t dwLastTabRead = 0;
+    bool bGameInFront = true;  // the game's window or one of the pair's is the foreground window
+    bool bTabPoll = false;     // the fast TAB poll's timer runs
     bool bShown = false;
     int nInside = 0;
     int nGenmaIndex = -1;
@@ -33,7 +44,19 @@ public:
 
     std::uint32_t TickCount() override { return dwNow; }
     std::uint32_t DoubleClickTime() override { return dwDoubleClick; }
-    bool IsTabDown() override { return bTabDown; }
+    TabState ReadTab() override
+    {
+        TabState tab;
+        tab.bDown = bTabHeld;
+        for (const auto& tap : tabTaps) {
+            tab.bDown = tab.bDown || (tap.first <= dwNow && dwNow < tap.second);
+            tab.bPressedSinceRead = tab.bPressedSinceRead || (dwLastTabRead < tap.first && tap.first <= dwNow);
+        }
+        tab.bPressedSinceRead = tab.bPressedSinceRead && !bPressNoteTaken;
+        dwLastTabRead = dwNow;
+        return tab;
+    }
+    bool IsGameOrPairInFront() override { return bGameInFront; }
     bool IsShown() override { return bShown; }
     void SetShown(bool b) override
     {
@@ -51,6 +74,18 @@ public:
     }
     void StopTimer() override { calls.push_back("StopTimer"); }
     void StartTimer() override { calls.push_back("StartTimer"); }
+    void StartTabPoll() override
+    {
+        EXPECT_FALSE(bTabPoll);
+        bTabPoll = true;
+        calls.push_back("StartTabPoll");
+    }
+    void StopTabPoll() override
+    {
+        EXPECT_TRUE(bTabPoll);
+        bTabPoll = false;
+        calls.push_back("StopTabPoll");
+    }
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override
     {
         calls.push_back(bFirstOpening ? "MapDialog(first)" : "MapDialog");
@@ -108,6 +143,8 @@ protected:
     CScriptedHost host;
     CGameImage game;
     CRefreshCycle cycle{host, game};
+    std::uint32_t dwLastTick = host.dwNow;  // the refresh timer's last tick
+    std::uint32_t dwLastPoll = host.dwNow;  // the fast TAB poll's last tick
 
     RefreshCycleTest() { host.pCycle = &cycle; }
 
@@ -117,8 +154,38 @@ protected:
     Calls Tick(std::uint32_t dwElapsed = 100)
     {
         host.dwNow += dwElapsed;
+        dwLastTick = host.dwNow;
         cycle.OnTimerTick();
         return host.Take();
+    }
+    // Runs the dialog's two timers for dwMs, a millisecond at a time: the
+    // refresh tick every 100 ms and, while the host was told to run it, the
+    // fast TAB poll every 16 ms (the platform's timer granularity), unless the
+    // machine is too busy for it. Answers the number of technique changes.
+    int RunTimers(std::uint32_t dwMs, bool bFastPollFires = true)
+    {
+        int nChanges = 0;
+        for (std::uint32_t i = 0; i < dwMs; ++i) {
+            ++host.dwNow;
+            if (host.dwNow - dwLastTick >= 100) {
+                dwLastTick = host.dwNow;
+                cycle.OnTimerTick();
+            }
+            if (host.bTabPoll && bFastPollFires && host.dwNow - dwLastPoll >= 16) {
+                dwLastPoll = host.dwNow;
+                cycle.OnTabPollTick();
+            }
+            const Calls calls = host.Take();
+            nChanges += static_cast<int>(std::count(calls.begin(), calls.end(), "RequestNextTechnique"));
+        }
+        return nChanges;
+    }
+    // A 20 ms TAB tap phase ms after the next refresh tick: over before the
+    // tick after it.
+    void TapTabAfterNextTick(std::uint32_t phase)
+    {
+        const std::uint32_t dwDown = dwLastTick + 100 + phase;
+        host.tabTaps.emplace_back(dwDown, dwDown + 20);
     }
     // A mouse event reported at the host's current time.
     int Hook(std::uint64_t message, std::intptr_t lParam = 0)
@@ -136,6 +203,21 @@ protected:
         game.PointAtGenma(0);
         Wheel(kWheelToUser);
         ASSERT_TRUE(Attack().pinned);
+    }
+    // The game's red genma-user, one with two techniques to choose from,
+    // pinned as the attack side by the wheel.
+    void PinRedUserWithTwoChoices()
+    {
+        const int nUser = UserWithSelectableCount(2);
+        std::int32_t code = 0;
+        while (code < GenmaUserCount && UserIndexOfCode(code) != nUser)
+            ++code;
+        game.SetDword(AddrRedUserCode, code);
+        game.PointAtGenma(0);  // the level is read for any unit
+        game.PointAtRedUser();
+        Wheel(kWheelToUser);
+        ASSERT_TRUE(Attack().pinned);
+        ASSERT_EQ(Attack().index, nUser);
     }
     SideState PinnedUserWithChoices(int nWanted)
     {
@@ -407,13 +489,87 @@ TEST_F(RefreshCycleTest, PressesAreTimedByWhenTheyHappenedNotWhenHandled)
 TEST_F(RefreshCycleTest, HeldTabChangesTheTechniqueAtMostEvery200ms)
 {
     cycle.SideOf(Side::Attack) = PinnedUserWithChoices(2);
-    host.bTabDown = true;
+    host.bTabHeld = true;
     const std::uint32_t steps[] = {100, 100, 1, 100, 100, 100};
     const bool changes[] = {false, false, true, false, false, true};
     for (int i = 0; i < 6; ++i) {
-        const Calls expected = changes[i] ? Calls{"RequestNextTechnique", "Clear", "Attack"} : Calls{};
+        Calls expected = changes[i] ? Calls{"RequestNextTechnique", "Clear", "Attack"} : Calls{};
+        if (i == 0)
+            expected.push_back("StartTabPoll");
         EXPECT_EQ(Tick(steps[i]), expected) << i;
     }
+    // The fast poll keeps the same pace: every 200 ms and a poll.
+    const int nChanges = RunTimers(2000);
+    EXPECT_GE(nChanges, 9);
+    EXPECT_LE(nChanges, 10);
+}
+
+// Windows reports only whether TAB is down at the moment of a read, and a
+// press since the previous read unless another program read the key first.
+// A tap of 20 ms between two refresh ticks still counts: the fast poll sees
+// it down, and where that poll is starved the press note tells of it.
+TEST_F(RefreshCycleTest, TabTapOf20msBetweenTwoTicksCountsShownOrHidden)
+{
+    ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
+    ASSERT_TRUE(host.bTabPoll);
+    const struct Case {
+        const char* what;
+        bool bShown, bFastPollFires, bNoteTaken;
+    } cases[] = {
+        {"hidden, fast poll, press note taken by another program", false, true, true},
+        {"shown, fast poll, press note taken by another program", true, true, true},
+        {"hidden, too busy for the fast poll, press note ours", false, false, false},
+        {"shown, too busy for the fast poll, press note ours", true, false, false},
+    };
+    for (const Case& c : cases) {
+        host.bShown = c.bShown;
+        host.bPressNoteTaken = c.bNoteTaken;
+        RunTimers(300, c.bFastPollFires);
+        for (std::uint32_t phase : {3u, 22u, 41u, 60u, 77u}) {
+            const std::int32_t nBefore = Attack().techniqueChoice;
+            TapTabAfterNextTick(phase);
+            EXPECT_EQ(RunTimers(400, c.bFastPollFires), 1) << c.what << ", " << phase << " ms after a tick";
+            EXPECT_NE(Attack().techniqueChoice, nBefore) << c.what;
+        }
+        EXPECT_TRUE(host.bTabPoll) << c.what;
+    }
+}
+
+TEST_F(RefreshCycleTest, TabIsTakenOnlyWhileTheGameOrThePairIsInFront)
+{
+    ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
+    // TAB typed into another program, held or tapped, changes nothing, and
+    // no fast poll runs meanwhile.
+    host.bGameInFront = false;
+    EXPECT_EQ(RunTimers(100), 0);
+    EXPECT_FALSE(host.bTabPoll);
+    host.bTabHeld = true;
+    EXPECT_EQ(RunTimers(500), 0);
+    host.bTabHeld = false;
+    TapTabAfterNextTick(30);
+    EXPECT_EQ(RunTimers(300), 0);
+    EXPECT_EQ(Attack().techniqueChoice, 0);
+
+    // Back to the game: its note of that press is not taken up later.
+    host.bGameInFront = true;
+    EXPECT_EQ(RunTimers(300), 0);
+    EXPECT_TRUE(host.bTabPoll);
+    TapTabAfterNextTick(30);
+    EXPECT_EQ(RunTimers(300), 1);
+    EXPECT_EQ(Attack().techniqueChoice, 1);
+}
+
+TEST_F(RefreshCycleTest, TabPressWhileTheTimerSleptDoesNotCountWhenItWakes)
+{
+    EXPECT_EQ(Tick(), Calls{"StopTimer"});
+    TapTabAfterNextTick(10);  // nothing reads the key meanwhile
+    host.dwNow += 1000;
+    cycle.SideOf(Side::Guard) = PinnedUserWithChoices(2);
+    EXPECT_EQ(cycle.SwapSides(), 1);
+    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabPoll"}));
+    dwLastTick = dwLastPoll = host.dwNow;
+    EXPECT_EQ(RunTimers(300), 0);
+    EXPECT_EQ(RunTimers(300, false), 0);
 }
 
 TEST_F(RefreshCycleTest, HiddenOverlaySleepsOnlyWhileNoTickCouldChangeAnything)
@@ -445,16 +601,21 @@ TEST_F(RefreshCycleTest, HiddenOverlaySleepsOnlyWhileNoTickCouldChangeAnything)
     // wakes the timer, which then polls TAB while the overlay stays hidden.
     cycle.SideOf(Side::Guard) = PinnedUserWithChoices(2);
     EXPECT_EQ(cycle.SwapSides(), 1);
-    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer"}));
+    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabPoll"}));
     EXPECT_EQ(Tick(300), Calls{});
-    host.bTabDown = true;
+    host.bTabHeld = true;
     EXPECT_EQ(Tick(), (Calls{"RequestNextTechnique", "Clear", "Attack"}));
     EXPECT_FALSE(cycle.IsAsleep());
 
-    // The map dialog stops the timer; its end starts it.
+    // The map dialog stops both timers; its end starts them.
     EXPECT_EQ(cycle.OpenMapDialog(), 1);
-    EXPECT_EQ(host.Take(), (Calls{"StopTimer", "MapDialog(first)", "StartTimer"}));
+    EXPECT_EQ(host.Take(), (Calls{"StopTimer", "StopTabPoll", "MapDialog(first)", "StartTimer", "StartTabPoll"}));
     EXPECT_FALSE(cycle.IsAsleep());
+
+    // A side released stops the fast poll; the timer sleeps again.
+    host.bTabHeld = false;
+    cycle.SideOf(Side::Attack) = SideState{};
+    EXPECT_EQ(Tick(), (Calls{"StopTimer", "StopTabPoll"}));
 }
 
 TEST_F(RefreshCycleTest, NextTechniqueCyclesOnlyAPinnedGenmaUserWithChoices)
