@@ -10,7 +10,7 @@ WEB     := build/web
 VERSION := $(shell cat VERSION)
 DISTZIP := build/dist/orvask-$(VERSION).zip
 
-.PHONY: all deps native release fuzz win web test demo bench measure measure-web dist clean
+.PHONY: format format-check all deps native release fuzz win web test demo bench measure measure-web dist clean
 
 all: native release win
 
@@ -84,3 +84,13 @@ measure-web: web
 
 clean:
 	rm -rf build
+
+# The tree's C++ format (.clang-format): `make format` applies it, `make format-check` fails on any file
+# that differs from it.
+CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	@clang-format -i $(CXX_SOURCES)
+
+format-check:
+	@clang-format --dry-run --Werror $(CXX_SOURCES) && echo "format: every C++ file matches .clang-format"

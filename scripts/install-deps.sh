@@ -3,7 +3,7 @@
 # as root, prints the one apt-get line that would.
 set -e
 PKGS="cmake make g++ python3 googletest libgtest-dev libgmock-dev libbenchmark-dev
-clang libclang-rt-14-dev
+clang clang-format libclang-rt-14-dev
 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 wine wine64 xvfb xdotool imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
 emscripten nodejs chromium"
