@@ -52,7 +52,7 @@ SideState Attacker()
 {
     SideState attacker;
     attacker.kind = UnitKindBlueUser;
-    attacker.index = 1; // ﾋﾐｶ: 11 actions
+    attacker.index = 1;  // ﾋﾐｶ: 11 actions
     attacker.rank = 50;
     attacker.techniqueChoice = 1;
     return attacker;
@@ -105,6 +105,6 @@ void BM_AllFigures(benchmark::State& state)
 }
 BENCHMARK(BM_AllFigures)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -5,10 +5,10 @@
 #include <vector>
 
 // Exit codes of the calculator.
-constexpr int ExitOk = 0;          // done; a failed decode is reported in the output
-constexpr int ExitFailure = 1;     // an unexpected error inside the calculation
-constexpr int ExitBadInput = 2;    // bad arguments, or an image file missing, unreadable or malformed
-constexpr int ExitGameNotRead = 3; // decode --live: the game was not found, not opened or not read
+constexpr int ExitOk = 0;           // done; a failed decode is reported in the output
+constexpr int ExitFailure = 1;      // an unexpected error inside the calculation
+constexpr int ExitBadInput = 2;     // bad arguments, or an image file missing, unreadable or malformed
+constexpr int ExitGameNotRead = 3;  // decode --live: the game was not found, not opened or not read
 
 // One function per subcommand; args are the words after the subcommand's name.
 // Results go to out, problems to err; the return value is the exit code.

@@ -14,13 +14,14 @@
 
 namespace {
 
-const char* const DecodeUsage = "usage: orvask-calc decode IMAGE [--json | --japanese]\n"
-                                "       orvask-calc decode --live [--json | --japanese] [--save FILE]";
+const char* const DecodeUsage =
+    "usage: orvask-calc decode IMAGE [--json | --japanese]\n"
+    "       orvask-calc decode --live [--json | --japanese] [--save FILE]";
 
 struct DecodeArgs {
     std::string image;
     bool live = false;
-    LiveDecodeRequest request; // form and, for --live, caption and savePath
+    LiveDecodeRequest request;  // form and, for --live, caption and savePath
 };
 
 // --json or --japanese, once.
@@ -87,7 +88,7 @@ bool ParseDecodeArgs(const std::vector<std::string>& args, DecodeArgs& parsed, s
     return strError.empty();
 }
 
-} // namespace
+}  // namespace
 
 int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -119,8 +120,7 @@ int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, st
         if (parsed.request.form == DecodeForm::Text) {
             out << "Snapshot: saved by orvask-calc " << header.strVersion << " at " << header.strSavedAt << "\n";
         } else if (parsed.request.form == DecodeForm::Japanese) {
-            out << "スナップショット: orvask-calc " << header.strVersion << " が " << header.strSavedAt
-                << " に保存\n";
+            out << "スナップショット: orvask-calc " << header.strVersion << " が " << header.strSavedAt << " に保存\n";
         }
     }
     PrintSnapshot(out, snapshot, parsed.request.form);

@@ -23,10 +23,10 @@ struct DecodeWords {
     const char* mapFailed;
     const char* redTeam;
     const char* blueTeam;
-    const char* noUser;       // followed by the index and ")"
-    const char* userIndex;    // followed by the index and ")"
-    const char* rank;         // ", rank " before the number
-    const char* rankAfter;    // after the number
+    const char* noUser;     // followed by the index and ")"
+    const char* userIndex;  // followed by the index and ")"
+    const char* rank;       // ", rank " before the number
+    const char* rankAfter;  // after the number
     const char* statsNotRead;
     const char* stats;
     const char* statsMatch;
@@ -38,8 +38,8 @@ struct DecodeWords {
     const char* failed;
     const char* nothingPointed;
     const char* genma;
-    const char* genmaIndex;   // followed by the index
-    const char* level;        // "), level " before the number
+    const char* genmaIndex;  // followed by the index
+    const char* level;       // "), level " before the number
     const char* light;
     const char* ability;
     const char* speed;
@@ -50,25 +50,67 @@ struct DecodeWords {
 };
 
 const DecodeWords EnglishWords = {
-    "Map settings: ", "decoded", "decode failed (fields not reached keep their defaults)",
-    "  red team  (紅組): ", "  blue team (蒼組): ", "none (index ", " (genma-user ", ", rank ", "",
-    "stats not read: the table row of the rank stands", "stats ", "a table row matches",
+    "Map settings: ",
+    "decoded",
+    "decode failed (fields not reached keep their defaults)",
+    "  red team  (紅組): ",
+    "  blue team (蒼組): ",
+    "none (index ",
+    " (genma-user ",
+    ", rank ",
+    "",
+    "stats not read: the table row of the rank stands",
+    "stats ",
+    "a table row matches",
     "no table row matches, the figures use these stats",
-    "impossible (outside 1..26), the table row of the rank stands", "  battle start: ", "  brightness: ",
-    "Pointed unit: ", "decode failed", "  nothing pointed at", "  genma ", " (index ", "), level ",
-    "  light revision ", ", ability revision ", ", speed revision ", "  damage reduction row ",
-    " (unknown damage percentage)", "  in-game time: ", "(not a local time)",
+    "impossible (outside 1..26), the table row of the rank stands",
+    "  battle start: ",
+    "  brightness: ",
+    "Pointed unit: ",
+    "decode failed",
+    "  nothing pointed at",
+    "  genma ",
+    " (index ",
+    "), level ",
+    "  light revision ",
+    ", ability revision ",
+    ", speed revision ",
+    "  damage reduction row ",
+    " (unknown damage percentage)",
+    "  in-game time: ",
+    "(not a local time)",
 };
 
 const DecodeWords JapaneseWords = {
-    "マップ設定: ", "読み取り成功", "読み取り失敗 (届かなかった項目は初期値のまま)",
-    "  紅組: ", "  蒼組: ", "なし (番号 ", " (幻魔使い ", "、", "段",
-    "能力値は読めず、段の表の値を使います", "能力値 ", "表の段と一致",
+    "マップ設定: ",
+    "読み取り成功",
+    "読み取り失敗 (届かなかった項目は初期値のまま)",
+    "  紅組: ",
+    "  蒼組: ",
+    "なし (番号 ",
+    " (幻魔使い ",
+    "、",
+    "段",
+    "能力値は読めず、段の表の値を使います",
+    "能力値 ",
+    "表の段と一致",
     "表のどの段とも一致せず、この能力値で計算します",
-    "ありえない値 (1..26 の外) のため、段の表の値を使います", "  戦闘開始: ", "  明るさ: ",
-    "カーソルのユニット: ", "読み取り失敗", "  何も指していません", "  幻魔 ", " (番号 ", ")、レベル ",
-    "  明るさ補正 ", "、能力補正 ", "、速さ補正 ", "  被ダメージの行 ",
-    " (知らないダメージ率)", "  ゲーム内時刻: ", "(現地時刻にできません)",
+    "ありえない値 (1..26 の外) のため、段の表の値を使います",
+    "  戦闘開始: ",
+    "  明るさ: ",
+    "カーソルのユニット: ",
+    "読み取り失敗",
+    "  何も指していません",
+    "  幻魔 ",
+    " (番号 ",
+    ")、レベル ",
+    "  明るさ補正 ",
+    "、能力補正 ",
+    "、速さ補正 ",
+    "  被ダメージの行 ",
+    " (知らないダメージ率)",
+    "  ゲーム内時刻: ",
+    "(現地時刻にできません)",
 };
 
 std::string TimeText(std::int64_t nTime, const DecodeWords& words)
@@ -98,8 +140,8 @@ std::string Signed(std::int32_t n)
 struct TeamStats {
     bool bRead;
     UnitStats stats;
-    bool bMatched; // a table row of the team's genma-user holds exactly these stats
-    bool bUsed;    // the team's genma-user is calculated with them instead of a row
+    bool bMatched;  // a table row of the team's genma-user holds exactly these stats
+    bool bUsed;     // the team's genma-user is calculated with them instead of a row
 };
 
 TeamStats StatsOfTeam(const MapInfo& map, bool bRed)
@@ -200,7 +242,7 @@ void PrintText(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetO
     out << w.gameTime << TimeText(target.time, w) << " (time " << target.time << ")\n";
 }
 
-} // namespace
+}  // namespace
 
 bool DecodeSnapshot(CReadSource& source, DecodedSnapshot& snapshot, std::string& strError)
 {

@@ -14,7 +14,7 @@ std::string Hex(std::uint32_t dwAddress)
     return szText;
 }
 
-} // namespace
+}  // namespace
 
 std::string DescribeGameReadFailure(const GameReadFailure& failure, const std::wstring& strCaption)
 {

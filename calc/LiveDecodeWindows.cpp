@@ -37,7 +37,7 @@ std::string SnapshotText(const GameReader& reader, const CRecordingSource& recor
     return FormatSnapshotImage({ORVASK_VERSION_TEXT, UtcTimeText(std::time(nullptr))}, blocks, recording.Read());
 }
 
-} // namespace
+}  // namespace
 
 int RunLiveDecode(const LiveDecodeRequest& request, std::ostream& out, std::ostream& err)
 {

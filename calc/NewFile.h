@@ -9,7 +9,8 @@
 // What Create says after the path when the name is taken.
 constexpr const char* FileExistsReason = ": a file of that name exists already and is never replaced";
 
-class CNewFile {
+class CNewFile
+{
 public:
     CNewFile() = default;
     CNewFile(const CNewFile&) = delete;
@@ -26,7 +27,7 @@ private:
 
     std::string m_strPath;
 #ifdef _WIN32
-    void* m_hFile = nullptr; // HANDLE
+    void* m_hFile = nullptr;  // HANDLE
 #else
     int m_nFile = -1;
 #endif

@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <cstring>
 
-CNewFile::~CNewFile() { CloseAndRemove(); }
+CNewFile::~CNewFile()
+{
+    CloseAndRemove();
+}
 
 bool CNewFile::Create(const std::string& strPath, std::string& strError)
 {
@@ -14,8 +17,8 @@ bool CNewFile::Create(const std::string& strPath, std::string& strError)
     // O_EXCL: fails when the name exists, also as a link to somewhere else.
     const int nFile = open(strPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (nFile < 0) {
-        strError = strPath + (errno == EEXIST ? FileExistsReason
-                                              : ": cannot be created: " + std::string(std::strerror(errno)));
+        strError = strPath +
+                   (errno == EEXIST ? FileExistsReason : ": cannot be created: " + std::string(std::strerror(errno)));
         return false;
     }
     m_strPath = strPath;

@@ -4,14 +4,17 @@
 
 #include <windows.h>
 
-CNewFile::~CNewFile() { CloseAndRemove(); }
+CNewFile::~CNewFile()
+{
+    CloseAndRemove();
+}
 
 bool CNewFile::Create(const std::string& strPath, std::string& strError)
 {
     CloseAndRemove();
     // CREATE_NEW fails with ERROR_FILE_EXISTS when the name exists.
-    const HANDLE hFile = CreateFileA(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                     nullptr);
+    const HANDLE hFile =
+        CreateFileA(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) {
         const DWORD dwError = GetLastError();
         strError = strPath + (dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS

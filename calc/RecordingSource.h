@@ -9,7 +9,8 @@
 // read, and the addresses that could not be read. Each address is asked of
 // the source once; a second read of it gets the first answer again, so a
 // decode of Read() (where a failed address is missing) repeats this decode.
-class CRecordingSource : public CReadSource {
+class CRecordingSource : public CReadSource
+{
 public:
     explicit CRecordingSource(CReadSource& source) : m_Source(source) {}
 

@@ -147,8 +147,8 @@ bool ParseSide(const std::string& strText, SideState& side, std::string& strErro
 
 void PrintJsonLabel(std::ostream& out, const char* pszName, const CTextLabel& label)
 {
-    out << "\"" << pszName << "\": {\"text\": " << JsonText(label.GetText()) << ", \"text_color\": "
-        << label.GetTextColor() << ", \"back_color\": " << label.GetBackColor() << "}";
+    out << "\"" << pszName << "\": {\"text\": " << JsonText(label.GetText())
+        << ", \"text_color\": " << label.GetTextColor() << ", \"back_color\": " << label.GetBackColor() << "}";
 }
 
 void PrintJsonTexts(std::ostream& out, const char* pszName, const CTextGrid& grid)
@@ -222,8 +222,8 @@ struct ShowOptions {
 
 bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, std::string& strError)
 {
-    static const char* const kSettingNames[5] = {"--brightness", "--attack-rank", "--guard-rank",
-                                                 "--attack-modifier", "--guard-modifier"};
+    static const char* const kSettingNames[5] = {"--brightness", "--attack-rank", "--guard-rank", "--attack-modifier",
+                                                 "--guard-modifier"};
     static const char* const kOtherNames[] = {"--attack", "--guard", "--image", "--red-rank", "--blue-rank"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& strOption = args[i];
@@ -243,8 +243,8 @@ bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, st
         for (const char* pszName : kOtherNames)
             bKnown = bKnown || strOption == pszName;
         if (!bKnown) {
-            strError = strOption.rfind("--", 0) == 0 ? "unknown option '" + strOption + "'"
-                                                      : "unexpected '" + strOption + "'";
+            strError =
+                strOption.rfind("--", 0) == 0 ? "unknown option '" + strOption + "'" : "unexpected '" + strOption + "'";
             return false;
         }
         if (i + 1 >= args.size()) {

@@ -22,7 +22,7 @@ void WriteValues(std::ostream& out, const CMemoryImage& image)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string FormatSnapshotImage(const SnapshotHeader& header, const CMemoryImage& blocks, const CMemoryImage& read)
 {
@@ -64,7 +64,7 @@ void AddBlockToImage(std::uint32_t dwBase, const unsigned char* pBytes, std::siz
 {
     for (std::size_t nOffset = 0; nOffset + 4 <= nSize; nOffset += 4) {
         std::uint32_t dwValue = 0;
-        std::memcpy(&dwValue, pBytes + nOffset, sizeof dwValue); // little-endian, as the game's
+        std::memcpy(&dwValue, pBytes + nOffset, sizeof dwValue);  // little-endian, as the game's
         image.SetDword(dwBase + static_cast<std::uint32_t>(nOffset), static_cast<std::int32_t>(dwValue));
     }
 }
@@ -86,7 +86,7 @@ std::string UtcTimeText(std::time_t t)
 
 std::string SnapshotFileName(std::time_t t)
 {
-    char szLocal[32]; // "YYYY-MM-DD hh:mm:ss"
+    char szLocal[32];  // "YYYY-MM-DD hh:mm:ss"
     if (!LocalDateTimeText(static_cast<std::int64_t>(t), szLocal)) {
         return "";
     }

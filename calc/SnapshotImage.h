@@ -14,8 +14,8 @@
 // snapshot is an image to every reader, and an image without them is simply
 // not a snapshot.
 struct SnapshotHeader {
-    std::string strVersion; // of the program that saved it; empty: no header
-    std::string strSavedAt; // UTC, "YYYY-MM-DDThh:mm:ssZ"
+    std::string strVersion;  // of the program that saved it; empty: no header
+    std::string strSavedAt;  // UTC, "YYYY-MM-DDThh:mm:ssZ"
 };
 
 // The file's text. The values the decode read come last, so that where a value

@@ -35,7 +35,7 @@ void PrintUsage(std::ostream& os)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

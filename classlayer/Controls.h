@@ -23,7 +23,10 @@ public:
 class CComboBox : public CWnd
 {
 public:
-    int AddString(const wchar_t* psz) { return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(psz))); }
+    int AddString(const wchar_t* psz)
+    {
+        return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(psz)));
+    }
     int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
     int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
     int SetCurSel(int n) { return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(n))); }
@@ -50,14 +53,22 @@ public:
     bool SetBkColor(COLORREF cr) { return SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(cr)) != 0; }
     HIMAGELIST SetImageList(HIMAGELIST hList, int nType)
     {
-        return reinterpret_cast<HIMAGELIST>(SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(nType), reinterpret_cast<LPARAM>(hList)));
+        return reinterpret_cast<HIMAGELIST>(
+            SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(nType), reinterpret_cast<LPARAM>(hList)));
     }
     int InsertColumn(int nCol, const LVCOLUMNW& column)
     {
-        return static_cast<int>(SendMessage(LVM_INSERTCOLUMNW, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(&column)));
+        return static_cast<int>(
+            SendMessage(LVM_INSERTCOLUMNW, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(&column)));
     }
-    int GetColumnWidth(int nCol) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol))); }
-    bool SetColumnWidth(int nCol, int cx) { return SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol), MAKELPARAM(cx, 0)) != 0; }
+    int GetColumnWidth(int nCol) const
+    {
+        return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol)));
+    }
+    bool SetColumnWidth(int nCol, int cx)
+    {
+        return SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol), MAKELPARAM(cx, 0)) != 0;
+    }
     int InsertItem(int nItem, const wchar_t* pszText)
     {
         LVITEMW item{};
@@ -105,9 +116,13 @@ public:
         item.stateMask = nMask;
         return SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)) != 0;
     }
-    bool Scroll(int cx, int cy) { return SendMessage(LVM_SCROLL, static_cast<WPARAM>(cx), static_cast<LPARAM>(cy)) != 0; }
+    bool Scroll(int cx, int cy)
+    {
+        return SendMessage(LVM_SCROLL, static_cast<WPARAM>(cx), static_cast<LPARAM>(cy)) != 0;
+    }
     DWORD ApproximateViewRect(int nCount, int cx = -1, int cy = -1) const
     {
-        return static_cast<DWORD>(SendMessage(LVM_APPROXIMATEVIEWRECT, static_cast<WPARAM>(nCount), MAKELPARAM(cx, cy)));
+        return static_cast<DWORD>(
+            SendMessage(LVM_APPROXIMATEVIEWRECT, static_cast<WPARAM>(nCount), MAKELPARAM(cx, cy)));
     }
 };

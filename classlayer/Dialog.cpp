@@ -20,8 +20,8 @@ INT_PTR CDialog::DoModal()
     if (m_hWnd)
         return -1;
     m_bModal = true;
-    INT_PTR result = ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate),
-                                       m_hParent, DialogProc, reinterpret_cast<LPARAM>(this));
+    INT_PTR result = ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), m_hParent,
+                                       DialogProc, reinterpret_cast<LPARAM>(this));
     m_bModal = false;
     return result;
 }
@@ -33,8 +33,8 @@ bool CDialog::Create(HWND hParent)
     if (hParent)
         m_hParent = hParent;
     m_bModal = false;
-    return ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), m_hParent,
-                                DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
+    return ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nIDTemplate), m_hParent, DialogProc,
+                                reinterpret_cast<LPARAM>(this)) != nullptr;
 }
 
 void CDialog::EndDialog(int nResult)

@@ -10,8 +10,7 @@
 class CDataExchange
 {
 public:
-    CDataExchange(CWnd* pDlgWnd, bool bSaveAndValidate)
-        : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
+    CDataExchange(CWnd* pDlgWnd, bool bSaveAndValidate) : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
 
     CWnd* m_pDlgWnd;
     bool m_bSaveAndValidate;  // false: dialog is being set up from the objects

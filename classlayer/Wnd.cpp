@@ -7,7 +7,7 @@ namespace {
 // Kept in the process, not as a window property: a property is a call into
 // the window system, and this lookup runs for every message.
 struct Subclass {
-    CWnd* pWnd = nullptr;      // null once the wrapper let go out of order
+    CWnd* pWnd = nullptr;  // null once the wrapper let go out of order
     WNDPROC pfnSuper = nullptr;
 };
 

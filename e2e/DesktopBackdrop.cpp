@@ -23,7 +23,8 @@ LRESULT CALLBACK BackdropProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam
 }
 
 // Made before the first test, for every suite.
-class BackdropEnvironment : public ::testing::Environment {
+class BackdropEnvironment : public ::testing::Environment
+{
 public:
     void SetUp() override { CDesktopBackdrop::Create(); }
 };

@@ -18,7 +18,8 @@ constexpr RECT BackdropArea = {0, 0, 600, 500};
 // Where the tests double-click, wheel and hold the right button on bare desktop.
 constexpr POINT BareDesktop = {200, 150};
 
-class CDesktopBackdrop {
+class CDesktopBackdrop
+{
 public:
     static void Create();
     static HWND Window();

@@ -36,7 +36,8 @@
 namespace {
 
 // The DPI that programs started from now on see: the prefix's LogPixels.
-class CPrefixDpi {
+class CPrefixDpi
+{
 public:
     explicit CPrefixDpi(int dpi)
     {
@@ -66,7 +67,8 @@ private:
 };
 
 // This thread sees every window in physical pixels, whatever its DPI.
-class CPhysicalPixels {
+class CPhysicalPixels
+{
 public:
     CPhysicalPixels()
     {
@@ -131,7 +133,10 @@ int SystemMetricAt(int nIndex, int dpi)
     return pFn ? pFn(nIndex, static_cast<UINT>(dpi)) : ScalePixels(GetSystemMetrics(nIndex), dpi);
 }
 
-int WidthOf(const RECT& rc) { return rc.right - rc.left; }
+int WidthOf(const RECT& rc)
+{
+    return rc.right - rc.left;
+}
 int ClientWidthOf(HWND hWnd)
 {
     RECT rc = {};
@@ -236,8 +241,8 @@ std::string Narrow(const std::wstring& str)
     };
     for (const auto& check : checks)
         if (check.nShown != check.nExpected)
-            return ::testing::AssertionFailure() << check.pszWhat << ": " << check.nShown << ", expected "
-                                                 << check.nExpected;
+            return ::testing::AssertionFailure()
+                   << check.pszWhat << ": " << check.nShown << ", expected " << check.nExpected;
     if (rcAttack.bottom < rcAction.top || rcAttack.top >= rcAction.top)
         return ::testing::AssertionFailure() << "the attack label is not on the action table";
     return ::testing::AssertionSuccess();
@@ -258,9 +263,8 @@ std::vector<int> ColumnWidths(HWND hList, int nColumns)
     const RECT rc = ScreenRectOf(hWnd);
     if (rc.left >= rcWork.left && rc.top >= rcWork.top && rc.right <= rcWork.right && rc.bottom <= rcWork.bottom)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "window " << rc.left << "," << rc.top << "-" << rc.right << ","
-                                         << rc.bottom << " outside the work area " << rcWork.right << "x"
-                                         << rcWork.bottom;
+    return ::testing::AssertionFailure() << "window " << rc.left << "," << rc.top << "-" << rc.right << "," << rc.bottom
+                                         << " outside the work area " << rcWork.right << "x" << rcWork.bottom;
 }
 
 // Every item of the panel's boxes and every button title fits at dpi, in the
@@ -401,8 +405,8 @@ WindowShape ShapeOf(HWND hWnd)
         compare(strControl + " height", rc.bottom - rc.top, rcFresh.bottom - rcFresh.top);
     }
     for (const auto& [nId, widths] : fresh.columnWidths) {
-        const std::vector<int>& changedWidths = changed.columnWidths.count(nId) ? changed.columnWidths.at(nId)
-                                                                                : std::vector<int>{};
+        const std::vector<int>& changedWidths =
+            changed.columnWidths.count(nId) ? changed.columnWidths.at(nId) : std::vector<int>{};
         for (std::size_t c = 0; c < widths.size(); ++c)
             compare("list " + std::to_string(nId) + " column " + std::to_string(c),
                     c < changedWidths.size() ? changedWidths[c] : -1, widths[c]);
@@ -418,7 +422,8 @@ struct PairShape {
     WindowShape overlay, panel, mapDialog;
 };
 
-class DisplayScale : public ::testing::TestWithParam<int> {
+class DisplayScale : public ::testing::TestWithParam<int>
+{
 protected:
     void SetUp() override
     {
@@ -559,7 +564,8 @@ namespace {
 // A chain of scales: the pair (with the map dialog open) started at the
 // first, then told of each next one in turn; after each change every window
 // is shaped as a fresh start at that scale shapes it, and its texts fit.
-class ScaleChange : public ::testing::TestWithParam<std::vector<int>> {
+class ScaleChange : public ::testing::TestWithParam<std::vector<int>>
+{
 protected:
     void SetUp() override { ASSERT_TRUE(m_Game.Start()) << "the game simulator did not start"; }
 

@@ -11,16 +11,19 @@
 
 namespace {
 
-class OverlayThroughGameFaults : public LivePairTest {
+class OverlayThroughGameFaults : public LivePairTest
+{
 protected:
     // The overlay keeps running and showing these figures for long enough
     // that about ten refreshes (100 ms apart) meet the fault.
     static ::testing::AssertionResult KeepsShowing(const OverlayFigures& figures)
     {
         OverlayFigures shown = figures;
-        if (HoldsFor([&] {
-                return Pair().IsOverlayRunning() && (shown = ReadOverlayFigures(Pair().OverlayWindow())) == figures;
-            }, SeveralRefreshesMs))
+        if (HoldsFor(
+                [&] {
+                    return Pair().IsOverlayRunning() && (shown = ReadOverlayFigures(Pair().OverlayWindow())) == figures;
+                },
+                SeveralRefreshesMs))
             return ::testing::AssertionSuccess();
         if (!Pair().IsOverlayRunning())
             return ::testing::AssertionFailure() << "the overlay has ended";
@@ -41,10 +44,12 @@ protected:
 // A visible top-level window of this process whose thread never takes a
 // message until the object ends: every program that asks it for its text
 // waits out its own time-out.
-class CWindowThatNeverAnswers {
+class CWindowThatNeverAnswers
+{
 public:
     CWindowThatNeverAnswers()
-        : m_hReady(::CreateEventW(nullptr, TRUE, FALSE, nullptr)), m_hRelease(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
+        : m_hReady(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          m_hRelease(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
     {
         m_Thread = std::thread([this] {
             HWND hWnd = ::CreateWindowExW(0, L"STATIC", L"never answers", WS_POPUP, 0, 0, 4, 4, nullptr, nullptr,
@@ -73,7 +78,8 @@ private:
 
 // A top-level window of this thread that counts the requests for its text
 // it gets: every window search of another program asks a visible one once.
-class CCaptionRequestCounter {
+class CCaptionRequestCounter
+{
 public:
     explicit CCaptionRequestCounter(bool bVisible)
     {

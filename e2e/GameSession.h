@@ -10,7 +10,8 @@
 // The game simulator loaded with the example battle, and a copy of its memory
 // in this process: every value stored goes to both, so the game core can work
 // out here what the overlay reads there.
-class CGameSession {
+class CGameSession
+{
 public:
     // Starts the simulator with the example image, its window moved to the
     // upper right corner, away from where the tests click.

@@ -16,8 +16,10 @@ constexpr int FollowedGenma = 1;
 constexpr int OtherGenma = 5;
 constexpr int HoveredRow = 2, HoveredColumn = 1, HoveredGenma = 10;  // as the panel's grid lays them out
 
-class OverlayWithStoppedPanel : public LivePairTest {};
-class PanelWithStoppedOverlay : public LivePairTest {};
+class OverlayWithStoppedPanel : public LivePairTest
+{};
+class PanelWithStoppedOverlay : public LivePairTest
+{};
 
 bool TitleStartsWith(HWND hLabel, const std::wstring& strName)
 {
@@ -32,8 +34,9 @@ TEST_F(OverlayWithStoppedPanel, FollowsTheGameUnderTheCursorAndAfterARightHoldAn
     ASSERT_NO_FATAL_FAILURE(ShowPanel());
     // The cursor over a name of the panel: the overlay shows that unit.
     MoveMouse(NameGridCellCenter(Pair().PanelItem(IdNameGrid), HoveredRow, HoveredColumn));
-    ASSERT_TRUE(WaitFor([] { return TitleStartsWith(Pair().OverlayItem(IdAttackLabel), GenmaNameTable[HoveredGenma]); }))
-        << "the hovered name did not reach the overlay";
+    ASSERT_TRUE(WaitFor([] {
+        return TitleStartsWith(Pair().OverlayItem(IdAttackLabel), GenmaNameTable[HoveredGenma]);
+    })) << "the hovered name did not reach the overlay";
 
     CStoppedThread panel(Pair().PanelWindow());
     ASSERT_TRUE(panel.IsStopped());
@@ -54,8 +57,9 @@ TEST_F(OverlayWithStoppedPanel, FollowsTheGameUnderTheCursorAndAfterARightHoldAn
     EXPECT_TRUE(WaitFor([] { return !IsRegionShown(Pair().PanelWindow()); })) << "the hold's request was lost";
     ASSERT_NO_FATAL_FAILURE(ShowPanel());
     MoveMouse(NameGridCellCenter(Pair().PanelItem(IdNameGrid), HoveredRow, HoveredColumn));
-    EXPECT_TRUE(WaitFor([] { return TitleStartsWith(Pair().OverlayItem(IdAttackLabel), GenmaNameTable[HoveredGenma]); }))
-        << "the overlay no longer hears the panel once it answers again";
+    EXPECT_TRUE(WaitFor([] {
+        return TitleStartsWith(Pair().OverlayItem(IdAttackLabel), GenmaNameTable[HoveredGenma]);
+    })) << "the overlay no longer hears the panel once it answers again";
     MoveMouse(BareDesktop);
 }
 

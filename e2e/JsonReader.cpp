@@ -6,14 +6,12 @@
 
 namespace {
 
-class CJsonParser {
+class CJsonParser
+{
 public:
     explicit CJsonParser(const std::string& strText) : m_strText(strText) {}
 
-    bool ParseWhole(JsonValue& value)
-    {
-        return ParseValue(value) && (SkipSpace(), m_nPos == m_strText.size());
-    }
+    bool ParseWhole(JsonValue& value) { return ParseValue(value) && (SkipSpace(), m_nPos == m_strText.size()); }
 
 private:
     void SkipSpace()

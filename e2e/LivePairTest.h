@@ -12,7 +12,8 @@
 // A test suite that shares one running pair and one game simulator: Wine
 // starts programs slowly, so each suite starts them once. Every test first
 // brings the pair into the state it needs with real input.
-class LivePairTest : public ::testing::Test {
+class LivePairTest : public ::testing::Test
+{
 public:
     static void SetUpTestSuite();
     static void TearDownTestSuite();

@@ -32,16 +32,16 @@ enum MapDialogControl : int {
 MapDialogSelection SelectionOf(HWND hDialog)
 {
     auto box = [&](int nId) { return RemoteComboSelection(GetDlgItem(hDialog, nId)); };
-    return {box(IdRedUserBox), box(IdBlueUserBox), box(IdRedRankBox),
+    return {box(IdRedUserBox),  box(IdBlueUserBox),   box(IdRedRankBox),
             box(IdBlueRankBox), box(IdBrightnessBox), box(IdStartHourBox)};
 }
 
 ::testing::AssertionResult SameSelection(const MapDialogSelection& shown, const MapDialogSelection& expected)
 {
-    const int nShown[] = {shown.redUser, shown.blueUser, shown.redRank, shown.blueRank, shown.brightness,
-                          shown.startHour};
-    const int nExpected[] = {expected.redUser, expected.blueUser, expected.redRank, expected.blueRank,
-                             expected.brightness, expected.startHour};
+    const int nShown[] = {shown.redUser,  shown.blueUser,   shown.redRank,
+                          shown.blueRank, shown.brightness, shown.startHour};
+    const int nExpected[] = {expected.redUser,  expected.blueUser,   expected.redRank,
+                             expected.blueRank, expected.brightness, expected.startHour};
     for (int i = 0; i < 6; ++i)
         if (nShown[i] != nExpected[i])
             return ::testing::AssertionFailure()
@@ -63,7 +63,8 @@ HWND FindMessageBox(DWORD dwProcessId, const std::wstring& strText, HWND hNot1, 
     return nullptr;
 }
 
-class MapDialogTest : public ::testing::Test {
+class MapDialogTest : public ::testing::Test
+{
 protected:
     HWND OpenMapDialog()
     {

@@ -22,7 +22,8 @@ namespace {
 
 // The window of "another program" the pointer moves over: this test
 // program's own, on its own thread's queue, which WaitFor pumps.
-class CPointerTarget {
+class CPointerTarget
+{
 public:
     static constexpr RECT Area = {300, 260, 580, 480};  // within the backdrop, away from BareDesktop
 
@@ -36,8 +37,8 @@ public:
         wc.lpszClassName = L"OrvaskE2EPointerTarget";
         RegisterClassW(&wc);
         m_hWnd = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP | WS_VISIBLE,
-                                 Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top, nullptr,
-                                 nullptr, wc.hInstance, nullptr);
+                                 Area.left, Area.top, Area.right - Area.left, Area.bottom - Area.top, nullptr, nullptr,
+                                 wc.hInstance, nullptr);
         SetForegroundWindow(m_hWnd);
         PumpMessages();
     }
@@ -92,7 +93,8 @@ private:
 std::vector<CPointerTarget::Arrival> CPointerTarget::s_arrivals;
 
 // Keeps the overlay's window thread from running until destroyed.
-class CSuspendedThread {
+class CSuspendedThread
+{
 public:
     explicit CSuspendedThread(HWND hWnd)
         : m_hThread(OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(hWnd, nullptr)))
@@ -116,7 +118,8 @@ private:
     bool m_bSuspended = false;
 };
 
-class MouseHook : public ::testing::Test {
+class MouseHook : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -139,7 +142,8 @@ protected:
 
 // The pair with the test build of the hook library, which can be told to
 // lose its hook the way the system drops one.
-class MouseHookWithDropSeam : public MouseHook {
+class MouseHookWithDropSeam : public MouseHook
+{
 protected:
     CProgramPair::Options PairOptions() const override
     {

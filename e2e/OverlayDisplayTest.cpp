@@ -10,7 +10,8 @@
 
 namespace {
 
-class OverlayWithGame : public LivePairTest {};
+class OverlayWithGame : public LivePairTest
+{};
 
 constexpr int FavouredGenma = 1;  // the example points at it
 constexpr int OtherGenma = 5;

@@ -34,8 +34,8 @@ std::string Utf8Of(const std::wstring& strText)
 {
     if (strText.empty())
         return {};
-    const int nBytes = WideCharToMultiByte(CP_UTF8, 0, strText.data(), static_cast<int>(strText.size()), nullptr, 0,
-                                           nullptr, nullptr);
+    const int nBytes =
+        WideCharToMultiByte(CP_UTF8, 0, strText.data(), static_cast<int>(strText.size()), nullptr, 0, nullptr, nullptr);
     std::string strOut(nBytes, '\0');
     WideCharToMultiByte(CP_UTF8, 0, strText.data(), static_cast<int>(strText.size()), &strOut[0], nBytes, nullptr,
                         nullptr);
@@ -54,8 +54,8 @@ std::wstring WideOfUtf8(const std::string& strText)
 
 void PrintTo(const OverlayFigures& figures, std::ostream* pOut)
 {
-    *pOut << "\n  attack label: [" << Utf8Of(figures.attackLabel) << "]\n  guard label: ["
-          << Utf8Of(figures.guardLabel) << "]";
+    *pOut << "\n  attack label: [" << Utf8Of(figures.attackLabel) << "]\n  guard label: [" << Utf8Of(figures.guardLabel)
+          << "]";
     PrintTable("actions", figures.actions, *pOut);
     PrintTable("physical damage", figures.upper, *pOut);
     PrintTable("magic damage", figures.lower, *pOut);

@@ -14,7 +14,8 @@
 
 namespace {
 
-class PanelWithOverlay : public LivePairTest {
+class PanelWithOverlay : public LivePairTest
+{
 protected:
     // The side the overlay takes from a marked name-grid cell.
     SideState PanelSide(int nEntry) const
@@ -43,7 +44,8 @@ protected:
 
 // A pair of its own: when this fails, the panel's mouse input may stay
 // disturbed for the tests after it.
-class PanelOverShownOverlay : public LivePairTest {};
+class PanelOverShownOverlay : public LivePairTest
+{};
 
 constexpr int AttackGenma = 1;
 constexpr int GuardGenma = 5;
@@ -123,9 +125,8 @@ TEST_F(PanelWithOverlay, EachComboBoxChangesTheFiguresAsItsSettingSays)
         const char* pszOption;
         const char* pszValue;
     } settings[] = {
-        {IdBrightnessCombo, 4, "--brightness", "3"},       // 暗い
-        {IdAttackRankCombo, 6, "--attack-rank", "5"},
-        {IdGuardRankCombo, 2, "--guard-rank", "1"},
+        {IdBrightnessCombo, 4, "--brightness", "3"},  // 暗い
+        {IdAttackRankCombo, 6, "--attack-rank", "5"},         {IdGuardRankCombo, 2, "--guard-rank", "1"},
         {IdAttackModifierCombo, 4, "--attack-modifier", "3"},  // 弱化
         {IdGuardModifierCombo, 3, "--guard-modifier", "2"},    // 通常
     };

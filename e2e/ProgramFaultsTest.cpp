@@ -17,8 +17,10 @@ constexpr int FollowedGenma = 1;
 constexpr int OtherGenma = 5;
 constexpr int HoveredRow = 2, HoveredColumn = 1, HoveredGenma = 10;  // as the panel's grid lays them out
 
-class OverlayWithKilledPanel : public LivePairTest {};
-class ProgramsUnderRandomMessages : public LivePairTest {
+class OverlayWithKilledPanel : public LivePairTest
+{};
+class ProgramsUnderRandomMessages : public LivePairTest
+{
 protected:
     // What the random messages may have left behind, put back: the panel's
     // overrides on "follow the game", no right press counting as held, the
@@ -68,7 +70,8 @@ TEST_F(OverlayWithKilledPanel, KeepsFollowingTheGameAndARestartedPairBindsANewPa
     EXPECT_TRUE(WaitFor([&] {
         strLabel = RemoteWindowText(Pair().OverlayItem(IdAttackLabel));
         return strLabel.compare(0, strName.size(), strName) == 0;
-    })) << "the overlay's title is " << Utf8Of(strLabel) << ", not the hovered " << Utf8Of(strName);
+    })) << "the overlay's title is "
+        << Utf8Of(strLabel) << ", not the hovered " << Utf8Of(strName);
     MoveMouse(BareDesktop);
 }
 

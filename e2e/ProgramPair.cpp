@@ -95,8 +95,7 @@ bool CProgramPair::Start(const Options& options)
     if (options.bPanelBesideOverlay)
         files.push_back({PanelExeName, PROGRAMS_DIR});
     for (const auto& [pszName, pszFolder] : files)
-        if (!CopyFileW(BuiltFile(pszName, pszFolder).c_str(), (m_strProgramFolder + L"\\" + pszName).c_str(),
-                       FALSE)) {
+        if (!CopyFileW(BuiltFile(pszName, pszFolder).c_str(), (m_strProgramFolder + L"\\" + pszName).c_str(), FALSE)) {
             m_strProblem = "cannot copy a built program file";
             return false;
         }
@@ -148,21 +147,23 @@ void CProgramPair::AwaitPanelStart(const std::function<void(DWORD)>& onPanelStar
 bool CProgramPair::FindWindows()
 {
     m_strProblem.clear();
-    WaitFor([&] {
-        if (!m_dwPanelId) {
-            const std::vector<DWORD> panels = ChildProcesses(m_dwOverlayId, PanelExeName);
-            if (!panels.empty()) {
-                m_dwPanelId = panels.front();
-                m_hPanel = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE,
-                                       m_dwPanelId);
+    WaitFor(
+        [&] {
+            if (!m_dwPanelId) {
+                const std::vector<DWORD> panels = ChildProcesses(m_dwOverlayId, PanelExeName);
+                if (!panels.empty()) {
+                    m_dwPanelId = panels.front();
+                    m_hPanel =
+                        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, m_dwPanelId);
+                }
             }
-        }
-        m_hOverlayWnd = DialogOf(m_dwOverlayId);
-        m_hPanelWnd = m_dwPanelId ? DialogOf(m_dwPanelId) : nullptr;
-        // A dialog turns visible once its initialisation is over: the
-        // overlay's ends with the binding and the hook's installation.
-        return (IsWindowVisible(m_hOverlayWnd) && IsWindowVisible(m_hPanelWnd)) || HasEnded(m_hOverlay);
-    }, StartupDeadlineMs);
+            m_hOverlayWnd = DialogOf(m_dwOverlayId);
+            m_hPanelWnd = m_dwPanelId ? DialogOf(m_dwPanelId) : nullptr;
+            // A dialog turns visible once its initialisation is over: the
+            // overlay's ends with the binding and the hook's installation.
+            return (IsWindowVisible(m_hOverlayWnd) && IsWindowVisible(m_hPanelWnd)) || HasEnded(m_hOverlay);
+        },
+        StartupDeadlineMs);
     if (HasEnded(m_hOverlay))
         m_strProblem = "the overlay has ended";
     else if (!m_dwPanelId)

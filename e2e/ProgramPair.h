@@ -9,11 +9,12 @@
 // and started the way a player starts them: the overlay by its full path,
 // from a current directory that is not its own folder. Whatever happens, the
 // destructor ends every process it started (and the panels they started).
-class CProgramPair {
+class CProgramPair
+{
 public:
     struct Options {
-        bool bPanelBesideOverlay = true;   // the panel program in the overlay's folder
-        bool bPanelInCurrentFolder = false;  // a panel program in the current directory too
+        bool bPanelBesideOverlay = true;      // the panel program in the overlay's folder
+        bool bPanelInCurrentFolder = false;   // a panel program in the current directory too
         const char* pszHookFolder = nullptr;  // the hook library from this folder, not the build's
         // Called with the panel's process id as soon as the overlay has started it.
         std::function<void(DWORD)> onPanelStarted;

@@ -19,9 +19,26 @@ std::vector<const wchar_t*> HarmlessMessageNames()
 
 CRandomParameters::CRandomParameters(std::uint64_t nSeed, const std::vector<HWND>& windows) : m_Random(nSeed)
 {
-    m_Notable = {0, -1, 1, INTPTR_MIN, INTPTR_MAX, INT_MIN, INT_MAX, UINT_MAX, SHRT_MIN, SHRT_MAX, 0x10000,
-                 HookLeftButtonDown, HookRightButtonDown, HookRightButtonUp, HookMouseWheel, 0x200, 0x202,
-                 -120, 120, -240};
+    m_Notable = {0,
+                 -1,
+                 1,
+                 INTPTR_MIN,
+                 INTPTR_MAX,
+                 INT_MIN,
+                 INT_MAX,
+                 UINT_MAX,
+                 SHRT_MIN,
+                 SHRT_MAX,
+                 0x10000,
+                 HookLeftButtonDown,
+                 HookRightButtonDown,
+                 HookRightButtonUp,
+                 HookMouseWheel,
+                 0x200,
+                 0x202,
+                 -120,
+                 120,
+                 -240};
     // Setting numbers, selection indices, entry codes and technique counts
     // all lie near here.
     for (std::intptr_t n = -3; n <= 40; ++n)
@@ -38,8 +55,8 @@ std::intptr_t CRandomParameters::Next()
     return static_cast<std::intptr_t>(m_Random());
 }
 
-SendReport SendRandomMessages(const std::vector<HWND>& targets, const std::vector<const wchar_t*>& names,
-                              int nRounds, CRandomParameters& parameters, DWORD dwTimeoutMs)
+SendReport SendRandomMessages(const std::vector<HWND>& targets, const std::vector<const wchar_t*>& names, int nRounds,
+                              CRandomParameters& parameters, DWORD dwTimeoutMs)
 {
     std::vector<UINT> messages;
     for (const wchar_t* pszName : names)
@@ -59,8 +76,8 @@ SendReport SendRandomMessages(const std::vector<HWND>& targets, const std::vecto
             char szFailure[200];
             std::snprintf(szFailure, sizeof szFailure, " (error %lu) wParam 0x%llx lParam 0x%llx", GetLastError(),
                           static_cast<unsigned long long>(wParam), static_cast<unsigned long long>(lParam));
-            report.strFailure = Utf8Of(names[i]) + " to the window of target " +
-                                std::to_string(n / messages.size()) + szFailure;
+            report.strFailure =
+                Utf8Of(names[i]) + " to the window of target " + std::to_string(n / messages.size()) + szFailure;
             return report;
         }
     }

@@ -18,7 +18,8 @@ std::vector<const wchar_t*> HarmlessMessageNames();
 // Parameter values a careless or hostile sender would use: the extremes of
 // every width, small numbers around the protocol's ranges, the hook's mouse
 // messages, the given window handles, and plain random numbers.
-class CRandomParameters {
+class CRandomParameters
+{
 public:
     CRandomParameters(std::uint64_t nSeed, const std::vector<HWND>& windows);
     std::intptr_t Next();
@@ -36,5 +37,5 @@ struct SendReport {
 // Sends each name nRounds times to each target window, names and targets
 // interleaved, each send waiting at most dwTimeoutMs; stops at the first
 // send that fails.
-SendReport SendRandomMessages(const std::vector<HWND>& targets, const std::vector<const wchar_t*>& names,
-                              int nRounds, CRandomParameters& parameters, DWORD dwTimeoutMs);
+SendReport SendRandomMessages(const std::vector<HWND>& targets, const std::vector<const wchar_t*>& names, int nRounds,
+                              CRandomParameters& parameters, DWORD dwTimeoutMs);

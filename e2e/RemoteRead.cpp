@@ -21,7 +21,8 @@ LRESULT SendWithTimeout(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, bool
 }
 
 // A block of memory in the process that owns a window; freed on destruction.
-class CRemoteBuffer {
+class CRemoteBuffer
+{
 public:
     explicit CRemoteBuffer(HWND hWnd)
     {
@@ -206,14 +207,15 @@ std::wstring RemoteListColumnTitle(HWND hList, int nListColumn)
     buffer.Write(TextOffset, &chEmpty, sizeof chEmpty);
     buffer.Write(0, &column, sizeof column);
     return SendWithTimeout(hList, LVM_GETCOLUMNW, nListColumn, buffer.Address()) ? buffer.ReadText(TextOffset)
-                                                                                    : L"<no answer>";
+                                                                                 : L"<no answer>";
 }
 
 int RemoteListStringWidth(HWND hList, const std::wstring& strText)
 {
     CRemoteBuffer buffer(hList);
     const SIZE_T nBytes = (strText.size() + 1) * sizeof(wchar_t);
-    if (!buffer.IsValid() || nBytes > RemoteBufferSize - TextOffset || !buffer.Write(TextOffset, strText.c_str(), nBytes))
+    if (!buffer.IsValid() || nBytes > RemoteBufferSize - TextOffset ||
+        !buffer.Write(TextOffset, strText.c_str(), nBytes))
         return -1;
     bool bAnswered = false;
     const LRESULT width = SendWithTimeout(hList, LVM_GETSTRINGWIDTHW, 0, buffer.Address(TextOffset), &bAnswered);

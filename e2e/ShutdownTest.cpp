@@ -14,7 +14,8 @@
 
 namespace {
 
-class ProgramShutdown : public ::testing::Test {
+class ProgramShutdown : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

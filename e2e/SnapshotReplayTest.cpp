@@ -13,7 +13,8 @@
 
 namespace {
 
-class SnapshotReplay : public LivePairTest {};
+class SnapshotReplay : public LivePairTest
+{};
 
 constexpr int GuardGenma = 5;
 constexpr int AttackGenma = 27;

@@ -24,7 +24,8 @@ constexpr DWORD HeldAtMostMs = 30000;
 
 // A process's dialog, looked for until found, then only asked whether it is
 // shown: a quick question, asked often.
-class CDialogWatch {
+class CDialogWatch
+{
 public:
     explicit CDialogWatch(DWORD dwProcessId) : m_dwProcessId(dwProcessId) {}
     bool Exists()
@@ -211,8 +212,8 @@ TEST(ProgramStartup, APanelThatNeverGetsReadyEndsWithItsOverlayWhichTellsThePlay
 
     // The overlay gives its panel some seconds, then ends it and says why.
     HWND hNotice = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (hNotice = DialogWithCaption(pair.OverlayId(), PanelStartNoticeCaption)) != nullptr; },
-                        30000))
+    ASSERT_TRUE(WaitFor(
+        [&] { return (hNotice = DialogWithCaption(pair.OverlayId(), PanelStartNoticeCaption)) != nullptr; }, 30000))
         << "no message for the player";
     EXPECT_TRUE(WaitFor([&] { return HasEnded(panel->Process()); })) << "the panel is left running";
     // Its thread waited in the start-up without taking messages; the box's

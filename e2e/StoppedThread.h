@@ -4,7 +4,8 @@
 
 // Stands in for a program that hangs: the thread that owns a window is
 // suspended, so the window takes no more messages, until this ends.
-class CStoppedThread {
+class CStoppedThread
+{
 public:
     explicit CStoppedThread(HWND hWnd);
     CStoppedThread(const CStoppedThread&) = delete;

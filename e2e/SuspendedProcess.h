@@ -6,7 +6,8 @@
 // scanning a new program, a game loading): every thread of the process is
 // held at once while it is suspended. It runs again at the latest when this
 // ends.
-class CSuspendedProcess {
+class CSuspendedProcess
+{
 public:
     explicit CSuspendedProcess(DWORD dwProcessId);
     CSuspendedProcess(const CSuspendedProcess&) = delete;

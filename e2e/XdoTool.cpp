@@ -3,7 +3,6 @@
 #include "DesktopBackdrop.h"
 #include "WaitFor.h"
 
-
 namespace {
 
 DWORD g_dwLastLeftPress = 0;
@@ -38,8 +37,8 @@ bool RunXdotool(const std::wstring& strArgs)
     // Wine starts a host program without a process handle to wait on, so a
     // shell runs xdotool and then leaves a marker file that this side polls.
     static int s_nCount = 0;
-    const std::wstring strMarker = L"/tmp/orvask-e2e-xdotool-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                   std::to_wstring(++s_nCount);
+    const std::wstring strMarker =
+        L"/tmp/orvask-e2e-xdotool-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++s_nCount);
     std::wstring strMarkerOnWine = L"Z:" + strMarker;
     for (wchar_t& ch : strMarkerOnWine)
         ch = ch == L'/' ? L'\\' : ch;
@@ -54,8 +53,8 @@ bool RunXdotool(const std::wstring& strArgs)
     if (pi.hProcess)
         CloseHandle(pi.hProcess);
     // Pumping meanwhile: this program's own backdrop takes part in the input.
-    const bool bEnded = WaitFor([&] { return GetFileAttributesW(strMarkerOnWine.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                                15000);
+    const bool bEnded =
+        WaitFor([&] { return GetFileAttributesW(strMarkerOnWine.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15000);
     DeleteFileW(strMarkerOnWine.c_str());
     return bEnded;
 }

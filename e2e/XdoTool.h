@@ -19,7 +19,7 @@ void DoubleClickAt(POINT pt);
 // The next left press waits out the double-click time from now, as if one
 // happened now: an overlay starts counting from its construction.
 void DelayNextLeftPress();
-void WheelTowardUser();  // button 5
+void WheelTowardUser();    // button 5
 void WheelAwayFromUser();  // button 4
 void HoldRightButton(DWORD dwMilliseconds);
 // X key names, e.g. "Tab", "Escape", "Return", "Down".

@@ -18,11 +18,10 @@
 namespace {
 
 constexpr std::uint32_t KnownAddresses[] = {
-    AddrElapsedMinutes, AddrClockMinutes,      AddrBrightnessWord,    AddrRedUserCode,
-    AddrRedUserStats,   AddrRedUserStats + 4,  AddrRedUserStats + 8,  AddrRedUserStats + 12,
-    AddrRedUserStats + 16, AddrBlueUserCode,   AddrBlueUserStats,     AddrBlueUserStats + 4,
-    AddrBlueUserStats + 8, AddrBlueUserStats + 12, AddrBlueUserStats + 16, AddrPointedUnit,
-    AddrDamagePercent,  AddrStrengthened,      AddrWeakened,          AddrGenmaLevel,
+    AddrElapsedMinutes,   AddrClockMinutes,      AddrBrightnessWord,    AddrRedUserCode,        AddrRedUserStats,
+    AddrRedUserStats + 4, AddrRedUserStats + 8,  AddrRedUserStats + 12, AddrRedUserStats + 16,  AddrBlueUserCode,
+    AddrBlueUserStats,    AddrBlueUserStats + 4, AddrBlueUserStats + 8, AddrBlueUserStats + 12, AddrBlueUserStats + 16,
+    AddrPointedUnit,      AddrDamagePercent,     AddrStrengthened,      AddrWeakened,           AddrGenmaLevel,
 };
 
 void Require(bool bCondition)
@@ -36,11 +35,16 @@ void Require(bool bCondition)
 std::int32_t PickValue(FuzzedDataProvider& data)
 {
     switch (data.ConsumeIntegralInRange(0, 5)) {
-    case 0: return data.ConsumeIntegralInRange<std::int32_t>(-2, 30);
-    case 1: return GenmaIdentifierTable[data.ConsumeIntegralInRange(0, 31)];
-    case 2: return data.PickValueInArray({RedUserIdentifier, BlueUserIdentifier, 100, 90, 80, 75, 70});
-    case 3: return data.PickValueInArray({0x00010000, 0x01000000, 0x00000000, 0x02000000});
-    default: return data.ConsumeIntegral<std::int32_t>();
+    case 0:
+        return data.ConsumeIntegralInRange<std::int32_t>(-2, 30);
+    case 1:
+        return GenmaIdentifierTable[data.ConsumeIntegralInRange(0, 31)];
+    case 2:
+        return data.PickValueInArray({RedUserIdentifier, BlueUserIdentifier, 100, 90, 80, 75, 70});
+    case 3:
+        return data.PickValueInArray({0x00010000, 0x01000000, 0x00000000, 0x02000000});
+    default:
+        return data.ConsumeIntegral<std::int32_t>();
     }
 }
 
@@ -87,7 +91,7 @@ void FuzzImage(FuzzedDataProvider& data)
         Require(map.redRank >= 1 && map.redRank <= UserRankCount && map.blueRank >= 1 && map.blueRank <= UserRankCount);
         Require(map.brightnessKind >= 0 && map.brightnessKind <= 3);
     }
-    if (data.ConsumeBool()) { // a map edited by hand can hold anything
+    if (data.ConsumeBool()) {  // a map edited by hand can hold anything
         map.redUser = data.ConsumeIntegral<std::int32_t>();
         map.brightnessKind = data.ConsumeIntegral<std::int32_t>();
         map.startTime = data.ConsumeIntegral<std::int64_t>();
@@ -152,14 +156,14 @@ void FuzzCalculations(FuzzedDataProvider& data)
 
     // Random pairs reach the table error legitimately; nothing else may throw it.
     try {
-        const std::int32_t calcClass =
-            CalcClassOf(data.ConsumeIntegralInRange<std::int32_t>(-3, 12), data.ConsumeIntegralInRange<std::int32_t>(-1, 5));
+        const std::int32_t calcClass = CalcClassOf(data.ConsumeIntegralInRange<std::int32_t>(-3, 12),
+                                                   data.ConsumeIntegralInRange<std::int32_t>(-1, 5));
         Require(calcClass >= 0 && calcClass <= 4);
     } catch (const CTableError&) {
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {

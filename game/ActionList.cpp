@@ -34,7 +34,7 @@ void WalkActions(const SideState& side, Visit visit)
             }
         }
     } else if (IsUser(side)) {
-        const ActionEntry (&own)[4] = UserOwnActions[side.index];
+        const ActionEntry(&own)[4] = UserOwnActions[side.index];
         for (const ActionEntry& slot : UserActionSlots) {
             if (slot.technique == SlotOwnFirst) {
                 if (!visit(own[0])) {
@@ -61,7 +61,7 @@ void WalkSelectable(const SideState& side, Visit visit)
     if (!IsUser(side)) {
         return;
     }
-    const ActionEntry (&own)[4] = UserOwnActions[side.index];
+    const ActionEntry(&own)[4] = UserOwnActions[side.index];
     for (const ActionEntry& slot : UserActionSlots) {
         if (slot.technique == SlotOwnFirst) {
             continue;
@@ -78,7 +78,7 @@ void WalkSelectable(const SideState& side, Visit visit)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t ActionCount(const SideState& side)
 {

@@ -10,7 +10,7 @@ constexpr int DamageRowCount = 5;
 constexpr int DirectionCount = 4;
 
 // Labels of the damage rows: damage percentage 100, 90, 80, 75, 70.
-extern const wchar_t* const ReductionRowLabels[DamageRowCount]; // " 0%", "10%", "20%", "25%", "30%"
+extern const wchar_t* const ReductionRowLabels[DamageRowCount];  // " 0%", "10%", "20%", "25%", "30%"
 
 // The answer for one action. Owned by the caller and reused from action to
 // action: each operation sets only the fields it documents.

@@ -21,7 +21,7 @@ constexpr std::int32_t GroupRevisionTable[4][5] = {
 // A genma-user attacker gets this whatever the guard.
 constexpr std::int32_t UserGroupRevision = 6;
 
-constexpr std::int32_t GrowingDirectionBonus[DirectionCount] = {0, 1, 3, 4}; // 前 斜 斜 後
+constexpr std::int32_t GrowingDirectionBonus[DirectionCount] = {0, 1, 3, 4};  // 前 斜 斜 後
 constexpr std::int32_t FlatDirectionBonus = 4;
 constexpr int BehindColumn = 3;
 
@@ -80,14 +80,25 @@ void FillDamageCells(const SideState& attacker, const SideState& guard, const Te
     }
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t CalcClassOf(std::int32_t calcKind, std::int32_t calcTableIndex)
 {
     switch (calcKind) {
-    case -1: return 0;
-    case 0: case 1: case 5: case 6: case 7: case 8: case 9: return 1;
-    case 2: case 3: case 4: return 2;
+    case -1:
+        return 0;
+    case 0:
+    case 1:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return 1;
+    case 2:
+    case 3:
+    case 4:
+        return 2;
     case 10:
         if (calcTableIndex == 1) {
             return 3;
@@ -96,7 +107,8 @@ std::int32_t CalcClassOf(std::int32_t calcKind, std::int32_t calcTableIndex)
             return 4;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     RaiseTableError();
 }
@@ -119,7 +131,7 @@ std::int32_t InteractionIndex(const SideState& attacker, const SideState& guard,
 {
     UnitStats sa{};
     UnitStats sd{};
-    StatsOf(attacker, sa); // a side without stats counts as all zero; callers check first
+    StatsOf(attacker, sa);  // a side without stats counts as all zero; callers check first
     StatsOf(guard, sd);
 
     std::int64_t index = 0;
@@ -172,7 +184,7 @@ bool ComputeDamage(std::int32_t nPosition, const SideState& attacker, const Side
     }
 
     if (calcClass != 2) {
-        return false; // support and "nothing" actions have no figure against the guard
+        return false;  // support and "nothing" actions have no figure against the guard
     }
     result.calcClass = 2;
     AssignDecimal(result.effectText, RateFigure(technique.calcKind, InteractionIndex(attacker, guard, technique, 0)));

@@ -11,7 +11,7 @@ bool IsPossibleStat(std::int32_t n)
     return n >= UnitStatMin && n <= UnitStatMax;
 }
 
-} // namespace
+}  // namespace
 
 bool ArePossibleStats(const UnitStats& stats)
 {
@@ -27,8 +27,8 @@ bool GameStatsOfUser(const MapInfo& map, std::int32_t kind, std::int32_t index, 
     }
     const std::int32_t user = bRed ? map.redUser : map.blueUser;
     const UnitStats& read = bRed ? map.redStats : map.blueStats;
-    if (!(bRed ? map.redStatsFromGame : map.blueStatsFromGame) || index != user || user < 0 ||
-        user >= GenmaUserCount || !ArePossibleStats(read) || FindUserRank(user, read) != 0) {
+    if (!(bRed ? map.redStatsFromGame : map.blueStatsFromGame) || index != user || user < 0 || user >= GenmaUserCount ||
+        !ArePossibleStats(read) || FindUserRank(user, read) != 0) {
         return false;
     }
     stats = read;

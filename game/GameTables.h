@@ -18,32 +18,32 @@ constexpr int RecoveryColumnCount = 29;
 constexpr int RateRowCount = 15;
 constexpr int RateIndexMin = -43;
 constexpr int RateIndexMax = 50;
-constexpr int RateColumnCount = RateIndexMax - RateIndexMin + 1; // 94
+constexpr int RateColumnCount = RateIndexMax - RateIndexMin + 1;  // 94
 
 // Special values of ActionEntry::technique.
-constexpr std::int32_t TechniqueEnd = -1;       // end of an own-action list
-constexpr std::int32_t SlotOwnFirst = 88;       // the unit's own (first) action(s)
-constexpr std::int32_t SlotOwnFurther = 99;     // a genma-user's further own actions
-constexpr std::int32_t TechniqueBodhisattva = 29; // "菩薩掌": effect shown as ★
+constexpr std::int32_t TechniqueEnd = -1;          // end of an own-action list
+constexpr std::int32_t SlotOwnFirst = 88;          // the unit's own (first) action(s)
+constexpr std::int32_t SlotOwnFurther = 99;        // a genma-user's further own actions
+constexpr std::int32_t TechniqueBodhisattva = 29;  // "菩薩掌": effect shown as ★
 
 struct TechniqueInfo {
     const wchar_t* name;
     const wchar_t* subName;
-    std::int32_t calcKind;       // -1 nothing, 0..9 effect/status rate row, 10 damage
-    std::int32_t calcTableIndex; // which stats are compared (0..4)
-    std::int32_t directionMode;  // 0 none, 1 growing with direction, 2 flat +4 behind only
-    std::int32_t indexBonus;     // added to the rate-table index
+    std::int32_t calcKind;        // -1 nothing, 0..9 effect/status rate row, 10 damage
+    std::int32_t calcTableIndex;  // which stats are compared (0..4)
+    std::int32_t directionMode;   // 0 none, 1 growing with direction, 2 flat +4 behind only
+    std::int32_t indexBonus;      // added to the rate-table index
 };
 
 struct ActionEntry {
-    std::int32_t technique; // TechniqueTable number, or TechniqueEnd / SlotOwnFirst / SlotOwnFurther
-    std::int32_t stayRow;   // RecoveryTable row for 留, -1 none
-    std::int32_t moveRow;   // RecoveryTable row for 移, -1 none
+    std::int32_t technique;  // TechniqueTable number, or TechniqueEnd / SlotOwnFirst / SlotOwnFurther
+    std::int32_t stayRow;    // RecoveryTable row for 留, -1 none
+    std::int32_t moveRow;    // RecoveryTable row for 移, -1 none
 };
 
 extern const wchar_t* const GenmaNameTable[GenmaCount];
 extern const wchar_t* const GenmaUserNameTable[GenmaUserCount];
-extern const std::int32_t LightTypeTable[GenmaCount]; // 0 neutral, 1 light, 2 darkness
+extern const std::int32_t LightTypeTable[GenmaCount];  // 0 neutral, 1 light, 2 darkness
 extern const TechniqueInfo TechniqueTable[TechniqueCount];
 
 extern const ActionEntry GenmaActionSlots[3];

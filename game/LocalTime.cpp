@@ -11,7 +11,7 @@ bool LocalToCalendar(int nYear, int nMonth, int nDay, int nHour, int nMinute, in
     tmLocal.tm_hour = nHour;
     tmLocal.tm_min = nMinute;
     tmLocal.tm_sec = nSecond;
-    tmLocal.tm_isdst = -1; // let the platform decide about daylight saving
+    tmLocal.tm_isdst = -1;  // let the platform decide about daylight saving
     const std::time_t t = std::mktime(&tmLocal);
     if (t == static_cast<std::time_t>(-1)) {
         return false;
@@ -26,7 +26,7 @@ bool ToLocal(std::int64_t nTime, std::tm& tmLocal)
 {
     const std::time_t t = static_cast<std::time_t>(nTime);
     if (static_cast<std::int64_t>(t) != nTime) {
-        return false; // does not fit the platform's time_t
+        return false;  // does not fit the platform's time_t
     }
 #ifdef _WIN32
     return localtime_s(&tmLocal, &t) == 0;
@@ -35,7 +35,7 @@ bool ToLocal(std::int64_t nTime, std::tm& tmLocal)
 #endif
 }
 
-} // namespace
+}  // namespace
 
 bool LocalHourOf(std::int64_t nTime, int& nHour)
 {

@@ -35,8 +35,9 @@ bool ParseHex32(const std::string& strToken, std::uint32_t& dwValue)
         if (!std::isxdigit(static_cast<unsigned char>(c))) {
             return false;
         }
-        const int nDigit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                                        : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+        const int nDigit = std::isdigit(static_cast<unsigned char>(c))
+                               ? c - '0'
+                               : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
         dw = dw * 16 + static_cast<std::uint32_t>(nDigit);
     }
     dwValue = dw;
@@ -72,7 +73,7 @@ bool ParseDecimal32(const std::string& strToken, std::int32_t& nValue)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool ParseMemoryImage(const std::string& strText, const std::string& strFileName, CMemoryImage& image,
                       std::string& strError)
@@ -90,7 +91,7 @@ bool ParseMemoryImage(const std::string& strText, const std::string& strFileName
         std::string strAddress, strValue, strExtra;
         fields >> strAddress >> strValue >> strExtra;
         if (strAddress.empty()) {
-            continue; // blank or comment-only line
+            continue;  // blank or comment-only line
         }
         const std::string strWhere = strFileName + ":" + std::to_string(nLine) + ": ";
         if (strValue.empty() || !strExtra.empty()) {
@@ -109,7 +110,7 @@ bool ParseMemoryImage(const std::string& strText, const std::string& strFileName
                 strError = strWhere + "value '" + strValue + "' is not a 32-bit hex number";
                 return false;
             }
-            nValue = static_cast<std::int32_t>(dwValue); // two's complement
+            nValue = static_cast<std::int32_t>(dwValue);  // two's complement
         } else if (!ParseDecimal32(strValue, nValue)) {
             strError = strWhere + "value '" + strValue + "' is not a 32-bit decimal or 0x hex number";
             return false;

@@ -8,7 +8,8 @@
 
 // A stand-in for the game's memory: a set of addresses with their 4-byte
 // values. An address that is not listed fails to read.
-class CMemoryImage : public CReadSource {
+class CMemoryImage : public CReadSource
+{
 public:
     bool ReadDword(std::uint32_t dwAddress, std::int32_t& nValue) override;
 

@@ -17,15 +17,14 @@ struct RateRun {
 };
 
 constexpr RateRun Row0[] = {{-43, -1, 0, 0}, {0, 11, 10, 10}, {12, 30, 140, 20}, {31, 50, 500, 0}};
-constexpr RateRun Row1[] = {{-43, -1, 0, 0}, {0, 2, 18, 2},     {3, 3, 26, 0},      {4, 4, 32, 0},
+constexpr RateRun Row1[] = {{-43, -1, 0, 0}, {0, 2, 18, 2},     {3, 3, 26, 0},     {4, 4, 32, 0},
                             {5, 9, 40, 10},  {10, 15, 100, 20}, {16, 34, 240, 40}, {35, 50, 999, 0}};
-constexpr RateRun Row2[] = {{-43, -19, 0, 0}, {-18, -8, 2, 2},  {-7, -7, 26, 0},   {-6, -6, 32, 0},
-                            {-5, -1, 40, 10}, {0, 5, 100, 20},  {6, 24, 240, 40},  {25, 50, 999, 0}};
-constexpr RateRun Row3[] = {{-43, -19, 0, 0}, {-18, -8, 3, 3},  {-7, -7, 39, 0},   {-6, -6, 48, 0},
-                            {-5, -1, 60, 15}, {0, 4, 150, 30},  {5, 5, 330, 0},    {6, 16, 360, 60},
-                            {17, 50, 999, 0}};
-constexpr RateRun Row4[] = {{-43, -19, 0, 0}, {-18, -8, 1, 1},  {-7, -7, 13, 0},   {-6, -6, 16, 0},
-                            {-5, -1, 20, 5},  {0, 5, 50, 10},   {6, 40, 120, 20},  {41, 50, 800, 0}};
+constexpr RateRun Row2[] = {{-43, -19, 0, 0}, {-18, -8, 2, 2}, {-7, -7, 26, 0},  {-6, -6, 32, 0},
+                            {-5, -1, 40, 10}, {0, 5, 100, 20}, {6, 24, 240, 40}, {25, 50, 999, 0}};
+constexpr RateRun Row3[] = {{-43, -19, 0, 0}, {-18, -8, 3, 3}, {-7, -7, 39, 0},  {-6, -6, 48, 0}, {-5, -1, 60, 15},
+                            {0, 4, 150, 30},  {5, 5, 330, 0},  {6, 16, 360, 60}, {17, 50, 999, 0}};
+constexpr RateRun Row4[] = {{-43, -19, 0, 0}, {-18, -8, 1, 1}, {-7, -7, 13, 0},  {-6, -6, 16, 0},
+                            {-5, -1, 20, 5},  {0, 5, 50, 10},  {6, 40, 120, 20}, {41, 50, 800, 0}};
 constexpr RateRun Row7[] = {{-43, 50, 1, 0}};
 constexpr RateRun Row8[] = {{-43, 50, 4, 0}};
 constexpr RateRun Row9[] = {{-43, 50, 10, 0}};
@@ -34,11 +33,11 @@ constexpr RateRun Row9[] = {{-43, 50, 10, 0}};
 using Thresholds = std::array<int, 10>;
 constexpr Thresholds Row5 = {4, 7, 10, 12, 15, 17, 19, 21, 24, 26};
 constexpr Thresholds Row6 = {0, 3, 6, 9, 11, 13, 15, 18, 21, 24};
-constexpr Thresholds Row10 = {-9, -2, 1, 4, 6, 8, 10, 12, 15, 19};  // damage 100%
-constexpr Thresholds Row11 = {-9, -2, 2, 4, 7, 9, 11, 14, 19, 25};  // damage 90%
-constexpr Thresholds Row12 = {-8, -1, 3, 5, 8, 10, 13, 18, 25, 31}; // damage 80%
-constexpr Thresholds Row13 = {-7, 0, 3, 6, 9, 11, 15, 22, 29, 35};  // damage 75%
-constexpr Thresholds Row14 = {-7, 0, 4, 7, 9, 13, 18, 25, 33, 40};  // damage 70%
+constexpr Thresholds Row10 = {-9, -2, 1, 4, 6, 8, 10, 12, 15, 19};   // damage 100%
+constexpr Thresholds Row11 = {-9, -2, 2, 4, 7, 9, 11, 14, 19, 25};   // damage 90%
+constexpr Thresholds Row12 = {-8, -1, 3, 5, 8, 10, 13, 18, 25, 31};  // damage 80%
+constexpr Thresholds Row13 = {-7, 0, 3, 6, 9, 11, 15, 22, 29, 35};   // damage 75%
+constexpr Thresholds Row14 = {-7, 0, 4, 7, 9, 13, 18, 25, 33, 40};   // damage 70%
 
 using Table = std::array<std::int32_t, RateRowCount * RateColumnCount>;
 
@@ -101,7 +100,7 @@ constexpr Table BuildRateTable()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 constexpr Table RateTableBuilt = BuildRateTable();
 const Table RateTableValues = RateTableBuilt;

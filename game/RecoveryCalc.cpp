@@ -25,7 +25,7 @@ void AssignEffect(std::wstring& strText, const SideState& side, std::int32_t tec
     }
     const TechniqueInfo& info = TechniqueTable[technique];
     if (info.calcKind == -1 || (info.calcTableIndex != 0 && info.calcTableIndex != 4)) {
-        strText.clear(); // nothing, or a damage or status technique
+        strText.clear();  // nothing, or a damage or status technique
         return;
     }
     if (technique == TechniqueBodhisattva) {
@@ -42,7 +42,7 @@ void AssignEffect(std::wstring& strText, const SideState& side, std::int32_t tec
     AssignDecimal(strText, RateFigure(info.calcKind, index));
 }
 
-} // namespace
+}  // namespace
 
 bool RecoveryRow(std::int32_t nPosition, const SideState& side, ActionResult& result)
 {

@@ -15,7 +15,7 @@ struct SideState {
     std::int32_t abilityRevision = 0;
     std::int32_t speedRevision = 0;
     std::int32_t rank = 0;
-    std::int32_t techniqueChoice = 0; // position among the genma-user's selectable techniques
+    std::int32_t techniqueChoice = 0;  // position among the genma-user's selectable techniques
     std::int32_t reductionRow = 0;
     std::int64_t time = 0;
     bool pinned = false;

@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 const std::int32_t GenmaIdentifierTable[32] = {
-    0x903ca8, 0x903cbe, 0x903cd0, 0x903ce4, 0x903cfa, 0x903d16, 0x903d2a, 0x903d42, //  0..7
-    0x903d58, 0x903d70, 0x903d86, 0x903d9c, 0x903dac, 0x903dc0, 0x903dd6, 0x903dec, //  8..15
-    0x903dfe, 0x903e14, 0x903e2c, 0x903e3e, 0x903e52, 0x903e6c, 0x903e80, 0x903e9a, // 16..23
-    0x903eac, 0x903ebe, 0x903ed2, 0x903ee4, 0x903efc, 0x903f1a, 0x903f30, 0x903f46, // 24..31
+    0x903ca8, 0x903cbe, 0x903cd0, 0x903ce4, 0x903cfa, 0x903d16, 0x903d2a, 0x903d42,  //  0..7
+    0x903d58, 0x903d70, 0x903d86, 0x903d9c, 0x903dac, 0x903dc0, 0x903dd6, 0x903dec,  //  8..15
+    0x903dfe, 0x903e14, 0x903e2c, 0x903e3e, 0x903e52, 0x903e6c, 0x903e80, 0x903e9a,  // 16..23
+    0x903eac, 0x903ebe, 0x903ed2, 0x903ee4, 0x903efc, 0x903f1a, 0x903f30, 0x903f46,  // 24..31
 };
 
 namespace {
@@ -60,7 +60,7 @@ bool ReadUser(CReadSource& source, std::uint32_t dwCodeAddress, std::uint32_t dw
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t UserIndexOfCode(std::int32_t code)
 {
@@ -73,23 +73,34 @@ std::int32_t UserIndexOfCode(std::int32_t code)
 std::int32_t BrightnessKindOfWord(std::int32_t word)
 {
     switch (static_cast<std::uint32_t>(word) >> 16) {
-    case 0x0001: return 0; // 変動
-    case 0x0100: return 1; // 常に明るい
-    case 0x0000: return 2; // 常に薄明
-    case 0x0200: return 3; // 常に暗い
-    default: return -1;
+    case 0x0001:
+        return 0;  // 変動
+    case 0x0100:
+        return 1;  // 常に明るい
+    case 0x0000:
+        return 2;  // 常に薄明
+    case 0x0200:
+        return 3;  // 常に暗い
+    default:
+        return -1;
     }
 }
 
 std::int32_t ReductionRowOfPercent(std::int32_t percent)
 {
     switch (percent) {
-    case 100: return 0;
-    case 90: return 1;
-    case 80: return 2;
-    case 75: return 3;
-    case 70: return 4;
-    default: return -1;
+    case 100:
+        return 0;
+    case 90:
+        return 1;
+    case 80:
+        return 2;
+    case 75:
+        return 3;
+    case 70:
+        return 4;
+    default:
+        return -1;
     }
 }
 
@@ -210,7 +221,7 @@ bool ReadTargetInfo(CReadSource& source, const MapInfo& map, TargetInfo& target)
     if (!source.ReadDword(AddrWeakened, flag)) {
         return false;
     }
-    if (flag != 0) { // weakened wins over strengthened
+    if (flag != 0) {  // weakened wins over strengthened
         target.abilityRevision = -4;
         target.speedRevision = target.kind == UnitKindGenma ? -4 : 0;
     }
@@ -249,18 +260,29 @@ std::int32_t LightRevision(std::int32_t brightnessKind, const std::int64_t* pTim
         }
         break;
     }
-    case 1: phase = Bright; break;
-    case 2: phase = Twilight; break;
-    case 3: phase = Dark; break;
-    default: phase = Twilight; break;
+    case 1:
+        phase = Bright;
+        break;
+    case 2:
+        phase = Twilight;
+        break;
+    case 3:
+        phase = Dark;
+        break;
+    default:
+        phase = Twilight;
+        break;
     }
 
     if (nGenma < 0 || nGenma >= GenmaCount || phase == Twilight) {
         return 0;
     }
     switch (LightTypeTable[nGenma]) {
-    case 1: return phase == Bright ? 2 : -2;
-    case 2: return phase == Bright ? -2 : 2;
-    default: return 0;
+    case 1:
+        return phase == Bright ? 2 : -2;
+    case 2:
+        return phase == Bright ? -2 : 2;
+    default:
+        return 0;
     }
 }

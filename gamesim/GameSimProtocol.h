@@ -13,7 +13,7 @@ constexpr const wchar_t* GameSimWindowClass = L"OrvaskGameSimulator";
 // Exit codes of the simulator.
 constexpr int GameSimExitOk = 0;
 constexpr int GameSimExitBadArguments = 2;
-constexpr int GameSimExitNoMemory = 3;   // the block does not cover the game's addresses
+constexpr int GameSimExitNoMemory = 3;  // the block does not cover the game's addresses
 
 // Control ids of the simulator's window, for tests that drive it the way a
 // person does (select an item, type a number, tick a box).
@@ -26,8 +26,8 @@ enum GameSimControl : int {
     IdRedRank,        // combo: ranks 1..50, writes the five stats of that rank
     IdBlueCode,
     IdBlueRank,
-    IdDamage,         // combo: 100, 90, 80, 75, 70
-    IdStrengthened,   // check box
-    IdWeakened,       // check box
-    IdLevel,          // combo: levels 1..5
+    IdDamage,        // combo: 100, 90, 80, 75, 70
+    IdStrengthened,  // check box
+    IdWeakened,      // check box
+    IdLevel,         // combo: levels 1..5
 };

@@ -17,10 +17,12 @@ std::string Narrow(const std::wstring& str)
     return strOut;
 }
 
-std::wstring Widen(const std::string& str) { return std::wstring(str.begin(), str.end()); }
+std::wstring Widen(const std::string& str)
+{
+    return std::wstring(str.begin(), str.end());
+}
 
-bool AddImageText(const std::string& strText, const std::string& strName, SimOptions& options,
-                  std::wstring& strError)
+bool AddImageText(const std::string& strText, const std::string& strName, SimOptions& options, std::wstring& strError)
 {
     CMemoryImage image;
     std::string strParseError;

@@ -21,18 +21,12 @@ struct ControlRow {
 };
 
 const ControlRow ControlRows[] = {
-    {IdPointed, L"Pointed unit", Kind::Combo},
-    {IdClock, L"Clock (minutes)", Kind::Edit},
-    {IdElapsed, L"Elapsed minutes", Kind::Edit},
-    {IdBrightness, L"Brightness", Kind::Combo},
-    {IdRedCode, L"紅組 genma-user code", Kind::Combo},
-    {IdRedRank, L"紅組 stats of rank", Kind::Combo},
-    {IdBlueCode, L"蒼組 genma-user code", Kind::Combo},
-    {IdBlueRank, L"蒼組 stats of rank", Kind::Combo},
-    {IdDamage, L"Damage percentage", Kind::Combo},
-    {IdStrengthened, L"強化 (strengthened)", Kind::Check},
-    {IdWeakened, L"弱化 (weakened)", Kind::Check},
-    {IdLevel, L"Genma level", Kind::Combo},
+    {IdPointed, L"Pointed unit", Kind::Combo},          {IdClock, L"Clock (minutes)", Kind::Edit},
+    {IdElapsed, L"Elapsed minutes", Kind::Edit},        {IdBrightness, L"Brightness", Kind::Combo},
+    {IdRedCode, L"紅組 genma-user code", Kind::Combo},  {IdRedRank, L"紅組 stats of rank", Kind::Combo},
+    {IdBlueCode, L"蒼組 genma-user code", Kind::Combo}, {IdBlueRank, L"蒼組 stats of rank", Kind::Combo},
+    {IdDamage, L"Damage percentage", Kind::Combo},      {IdStrengthened, L"強化 (strengthened)", Kind::Check},
+    {IdWeakened, L"弱化 (weakened)", Kind::Check},      {IdLevel, L"Genma level", Kind::Combo},
 };
 
 // Brightness words by kind: only the upper half is looked at.
@@ -50,8 +44,14 @@ void AddItem(HWND hCombo, const std::wstring& strText)
     SendMessageW(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(strText.c_str()));
 }
 
-int Selection(HWND hWnd, int nId) { return static_cast<int>(SendDlgItemMessageW(hWnd, nId, CB_GETCURSEL, 0, 0)); }
-void Select(HWND hWnd, int nId, int nIndex) { SendDlgItemMessageW(hWnd, nId, CB_SETCURSEL, nIndex, 0); }
+int Selection(HWND hWnd, int nId)
+{
+    return static_cast<int>(SendDlgItemMessageW(hWnd, nId, CB_GETCURSEL, 0, 0));
+}
+void Select(HWND hWnd, int nId, int nIndex)
+{
+    SendDlgItemMessageW(hWnd, nId, CB_SETCURSEL, nIndex, 0);
+}
 
 std::int32_t Read(std::uint32_t dwAddress)
 {
@@ -160,9 +160,9 @@ void CSimWindow::CreateControls()
             pszClass = L"BUTTON";
             dwStyle |= BS_AUTOCHECKBOX;
         }
-        HWND hControl = CreateWindowExW(0, pszClass, L"", dwStyle, Margin + LabelWidth, y, ControlWidth, nHeight,
-                                        m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.nId)), hInstance,
-                                        nullptr);
+        HWND hControl =
+            CreateWindowExW(0, pszClass, L"", dwStyle, Margin + LabelWidth, y, ControlWidth, nHeight, m_hWnd,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.nId)), hInstance, nullptr);
         SendMessageW(hControl, WM_SETFONT, hFont, FALSE);
         y += RowHeight;
     }

@@ -7,7 +7,8 @@
 // The simulator's window: one control per value of the game's memory layout.
 // A change in a control is written to the simulated memory at once; values
 // stored from outside (registered message) are shown back in the controls.
-class CSimWindow {
+class CSimWindow
+{
 public:
     bool Create(HINSTANCE hInstance, const std::wstring& strCaption, bool bHidden, bool bMaximized);
     HWND GetSafeHwnd() const { return m_hWnd; }

@@ -36,7 +36,7 @@
 namespace {
 std::atomic<HWND> g_hTarget;
 UINT g_uHookMessage;
-HHOOK g_hHook;          // owned by the thread that set it
+HHOOK g_hHook;         // owned by the thread that set it
 bool g_bHookReported;  // the callback ran; read and cleared by the same thread
 
 LRESULT CALLBACK LowLevelMouseProc(int nCode, WPARAM wParam, LPARAM lParam)
@@ -158,8 +158,8 @@ HWND CreateEventWindow()
     wc.hInstance = ThisModule();
     wc.lpszClassName = kEventWindowClass;
     RegisterClassW(&wc);  // fails harmlessly when already registered
-    const HWND hWnd = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kEventWindowClass, L"", WS_POPUP, 0, 0, 0,
-                                      0, nullptr, nullptr, wc.hInstance, nullptr);
+    const HWND hWnd = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kEventWindowClass, L"", WS_POPUP, 0, 0, 0, 0,
+                                      nullptr, nullptr, wc.hInstance, nullptr);
     if (hWnd) {
         WTSRegisterSessionNotification(hWnd, NOTIFY_FOR_THIS_SESSION);
 #ifdef GLOBALMOUSEHOOK_TEST_SEAM

@@ -13,7 +13,8 @@
 // Times are ticks of a 32-bit millisecond counter; elapsed times are
 // unsigned differences, so the counter's wrap does no harm. The last input
 // time is compared for change only: it need not grow.
-class CHookWatch {
+class CHookWatch
+{
 public:
     static constexpr std::uint32_t kFirstWaitMs = 3000;
     static constexpr std::uint32_t kLongestWaitMs = 60000;

@@ -26,8 +26,8 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR pszCmdLine, int)
     wc.lpszClassName = L"orvask-baseline";
     if (!RegisterClassW(&wc))
         return 1;
-    const HWND hWnd = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"baseline", WS_POPUP | WS_VISIBLE, 0, 0,
-                                      8, 8, nullptr, nullptr, hInstance, nullptr);
+    const HWND hWnd = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"baseline", WS_POPUP | WS_VISIBLE, 0, 0, 8,
+                                      8, nullptr, nullptr, hInstance, nullptr);
     if (!hWnd)
         return 1;
     SetTimer(hWnd, 1, 100, nullptr);

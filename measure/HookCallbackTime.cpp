@@ -136,8 +136,7 @@ int HookCallbackTime(int argc, wchar_t** argv)
     PrintDistribution("hook-chain-with-library-us", withLibrary, 1);
     PrintDistribution("post-message-us", PostMessageTimes(hTarget), 1);
     PrintDistribution("hook-chain-without-library-us", chainOnly, 1);
-    std::printf("hook-library-share-us median %.3f p95 %.3f\n",
-                Percentile(withLibrary, 50) - Percentile(chainOnly, 50),
+    std::printf("hook-library-share-us median %.3f p95 %.3f\n", Percentile(withLibrary, 50) - Percentile(chainOnly, 50),
                 Percentile(withLibrary, 95) - Percentile(chainOnly, 95));
     return withLibrary.empty() ? 1 : 0;
 }

@@ -6,7 +6,8 @@
 // take messages, as the hook library's. The hook is set when Start returns
 // true, and removed before the thread ends: Wine may leave a dead thread's
 // low-level hook in the chain, and the desktop's clicks then go astray.
-class CHookThread {
+class CHookThread
+{
 public:
     explicit CHookThread(HOOKPROC pfnHook) : m_pfnHook(pfnHook) {}
     ~CHookThread() { Stop(); }

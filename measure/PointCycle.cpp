@@ -13,8 +13,9 @@ bool PointAt(unsigned identifier)
     static const UINT s_uSetDword = RegisterWindowMessageW(GameSimSetDwordMessage);
     const HWND hSim = FindWindowW(GameSimWindowClass, nullptr);
     DWORD_PTR dwResult = 0;
-    return hSim && SendMessageTimeoutW(hSim, s_uSetDword, kPointedUnitAddress, identifier, SMTO_BLOCK, 1000,
-                                       &dwResult) && dwResult == 1;
+    return hSim &&
+           SendMessageTimeoutW(hSim, s_uSetDword, kPointedUnitAddress, identifier, SMTO_BLOCK, 1000, &dwResult) &&
+           dwResult == 1;
 }
 
 int PointAtCommand(int argc, wchar_t** argv)

@@ -11,17 +11,10 @@ struct Command {
     int (*run)(int, wchar_t**);
 };
 constexpr Command kCommands[] = {
-    {L"start-to-bound", StartToBound},
-    {L"point-cycle", PointCycle},
-    {L"event-latency", EventLatency},
-    {L"hook-time", HookCallbackTime},
-    {L"working-set", WorkingSet},
-    {L"start-to-window", StartToWindow},
-    {L"pointer-delay", PointerDelay},
-    {L"hung-window", HungWindow},
-    {L"overlay-answer", OverlayAnswer},
-    {L"point-at", PointAtCommand},
-    {L"foreground", Foreground},
+    {L"start-to-bound", StartToBound}, {L"point-cycle", PointCycle}, {L"event-latency", EventLatency},
+    {L"hook-time", HookCallbackTime},  {L"working-set", WorkingSet}, {L"start-to-window", StartToWindow},
+    {L"pointer-delay", PointerDelay},  {L"hung-window", HungWindow}, {L"overlay-answer", OverlayAnswer},
+    {L"point-at", PointAtCommand},     {L"foreground", Foreground},
 };
 }  // namespace
 
@@ -31,6 +24,9 @@ int wmain(int argc, wchar_t** argv)
         if (argc >= 2 && std::wcscmp(argv[1], command.name) == 0)
             return command.run(argc - 2, argv + 2);
     }
-    std::fprintf(stderr, "usage: orvask-probe start-to-bound|point-cycle|event-latency|hook-time|working-set|start-to-window|pointer-delay|hung-window|overlay-answer|point-at|foreground ...\n");
+    std::fprintf(stderr,
+                 "usage: orvask-probe "
+                 "start-to-bound|point-cycle|event-latency|hook-time|working-set|start-to-window|pointer-delay|hung-"
+                 "window|overlay-answer|point-at|foreground ...\n");
     return 2;
 }

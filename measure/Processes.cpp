@@ -13,7 +13,8 @@ DWORD FindProcess(TPick pick)
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof(entry);
     DWORD dwFound = 0;
-    for (BOOL bMore = Process32FirstW(hSnapshot, &entry); bMore && !dwFound; bMore = Process32NextW(hSnapshot, &entry)) {
+    for (BOOL bMore = Process32FirstW(hSnapshot, &entry); bMore && !dwFound;
+         bMore = Process32NextW(hSnapshot, &entry)) {
         if (pick(entry))
             dwFound = entry.th32ProcessID;
     }

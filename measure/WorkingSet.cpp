@@ -19,8 +19,9 @@ int WorkingSet(int argc, wchar_t** argv)
             std::printf("working-set-mb %ls unknown\n", argv[i]);
             code = 1;
         } else {
-            std::printf("working-set-mb %ls %.1f peak %.1f private %.1f\n", argv[i], counters.WorkingSetSize / 1048576.0,
-                        counters.PeakWorkingSetSize / 1048576.0, counters.PagefileUsage / 1048576.0);
+            std::printf("working-set-mb %ls %.1f peak %.1f private %.1f\n", argv[i],
+                        counters.WorkingSetSize / 1048576.0, counters.PeakWorkingSetSize / 1048576.0,
+                        counters.PagefileUsage / 1048576.0);
         }
         if (hProcess)
             CloseHandle(hProcess);

@@ -20,9 +20,8 @@ constexpr const wchar_t* MsgNameExit = L"WM_REG_EXIT";
 
 // The nine names both programs register; the hook's message is the overlay's alone.
 constexpr const wchar_t* SharedMessageNames[] = {
-    MsgNameChangeVisible,  MsgNameIsInsideCursor,   MsgNameSetWindowHandle,
-    MsgNameGetGenmaIndex,  MsgNameRevisionChange,   MsgNameShowMapDialog,
-    MsgNameSwapAttackGuard, MsgNameChangeMagic,     MsgNameExit,
+    MsgNameChangeVisible, MsgNameIsInsideCursor,  MsgNameSetWindowHandle, MsgNameGetGenmaIndex, MsgNameRevisionChange,
+    MsgNameShowMapDialog, MsgNameSwapAttackGuard, MsgNameChangeMagic,     MsgNameExit,
 };
 
 // wParam of "WM_REG_GLOBAL_MOUSE_HOOK": the mouse message that happened.
@@ -46,12 +45,15 @@ enum RevisionSetting : int {
 // lParam of "WM_REG_REVISION_CHANGE" from a combo selection index: the header
 // entry (0) and the first real entry (1, "follow the game") both mean 0, and
 // no selection (-1) stays -1.
-constexpr int RevisionValueFromSelection(int nIndex) { return nIndex > 0 ? nIndex - 1 : nIndex; }
+constexpr int RevisionValueFromSelection(int nIndex)
+{
+    return nIndex > 0 ? nIndex - 1 : nIndex;
+}
 
 // Result of "WM_REG_GET_GENMA_INDEX": 0..31 is a genma, the rest are these.
 enum GenmaEntryCode : int {
-    GenmaEntryNone = -1,     // no cell marked
+    GenmaEntryNone = -1,  // no cell marked
     GenmaEntryRedUser = 32,
     GenmaEntryBlueUser = 33,
-    GenmaEntryNoUnit = 34,   // an empty cell of the last row
+    GenmaEntryNoUnit = 34,  // an empty cell of the last row
 };

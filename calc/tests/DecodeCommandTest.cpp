@@ -25,7 +25,8 @@ struct CommandRun {
     std::string err;
 };
 
-class DecodeCommandTest : public ::testing::Test {
+class DecodeCommandTest : public ::testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -64,21 +65,25 @@ TEST_F(DecodeCommandTest, JsonOfAGoodImage)
     const CommandRun run = Decode({WriteImage(BattleImage), "--json"});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "{\"map_ok\": true, \"map\": {\"redUser\": 0, \"blueUser\": 1, \"redRank\": 50, "
-                       "\"blueRank\": 1, \"startTime\": " + std::to_string(LocalTime(8, 30)) +
-                       ", \"brightnessKind\": 0, \"redStats\": [24, 26, 15, 22, 22], \"redStatsMatched\": true, "
-                       "\"blueStats\": [2, 1, 6, 6, 7], \"blueStatsMatched\": true}, \"target_ok\": true, \"target\": {\"kind\": 3, \"index\": 1, "
-                       "\"rank\": 3, \"lightRevision\": 2, \"abilityRevision\": 4, \"speedRevision\": 4, "
-                       "\"reductionRow\": 1, \"time\": " + std::to_string(LocalTime(10, 0)) + "}}\n");
+    EXPECT_EQ(run.out,
+              "{\"map_ok\": true, \"map\": {\"redUser\": 0, \"blueUser\": 1, \"redRank\": 50, "
+              "\"blueRank\": 1, \"startTime\": " +
+                  std::to_string(LocalTime(8, 30)) +
+                  ", \"brightnessKind\": 0, \"redStats\": [24, 26, 15, 22, 22], \"redStatsMatched\": true, "
+                  "\"blueStats\": [2, 1, 6, 6, 7], \"blueStatsMatched\": true}, \"target_ok\": true, \"target\": "
+                  "{\"kind\": 3, \"index\": 1, "
+                  "\"rank\": 3, \"lightRevision\": 2, \"abilityRevision\": 4, \"speedRevision\": 4, "
+                  "\"reductionRow\": 1, \"time\": " +
+                  std::to_string(LocalTime(10, 0)) + "}}\n");
 }
 
 TEST_F(DecodeCommandTest, ReadableTextNamesTheUnits)
 {
     const CommandRun run = Decode({WriteImage(BattleImage)});
     EXPECT_EQ(run.code, 0);
-    for (const char* pszPart : {"ﾓﾓｽｹ (genma-user 0), rank 50", "ﾋﾐｶ (genma-user 1), rank 1", "0 変動",
-                                "genma ﾃﾞｱﾙﾏ (index 1), level 3", "light revision +2", "ability revision +4",
-                                "damage reduction row 1 (10%)", "2000-01-01 10:00:00"}) {
+    for (const char* pszPart :
+         {"ﾓﾓｽｹ (genma-user 0), rank 50", "ﾋﾐｶ (genma-user 1), rank 1", "0 変動", "genma ﾃﾞｱﾙﾏ (index 1), level 3",
+          "light revision +2", "ability revision +4", "damage reduction row 1 (10%)", "2000-01-01 10:00:00"}) {
         EXPECT_NE(run.out.find(pszPart), std::string::npos) << pszPart << "\n" << run.out;
     }
 }
@@ -87,9 +92,10 @@ TEST_F(DecodeCommandTest, JapaneseTextForPlayers)
 {
     const CommandRun run = Decode({WriteImage(BattleImage), "--japanese"});
     EXPECT_EQ(run.code, 0);
-    for (const char* pszPart : {"マップ設定: 読み取り成功\n", "  紅組: ﾓﾓｽｹ (幻魔使い 0)、50段\n", "能力値 24 26 15 22 22: 表の段と一致",
-                                "  明るさ: 0 変動\n", "カーソルのユニット: 読み取り成功\n", "  幻魔 ﾃﾞｱﾙﾏ (番号 1)、レベル 3\n",
-                                "  明るさ補正 +2、能力補正 +4、速さ補正 +4\n", "  被ダメージの行 1 (10%)\n", "  ゲーム内時刻: "}) {
+    for (const char* pszPart :
+         {"マップ設定: 読み取り成功\n", "  紅組: ﾓﾓｽｹ (幻魔使い 0)、50段\n", "能力値 24 26 15 22 22: 表の段と一致",
+          "  明るさ: 0 変動\n", "カーソルのユニット: 読み取り成功\n", "  幻魔 ﾃﾞｱﾙﾏ (番号 1)、レベル 3\n",
+          "  明るさ補正 +2、能力補正 +4、速さ補正 +4\n", "  被ダメージの行 1 (10%)\n", "  ゲーム内時刻: "}) {
         EXPECT_NE(run.out.find(pszPart), std::string::npos) << pszPart << " in:\n" << run.out;
     }
 }
@@ -129,14 +135,14 @@ TEST_F(DecodeCommandTest, StatsReadForEachTeamAndWhetherARowMatched)
 TEST_F(DecodeCommandTest, FailedDecodesAreReportedWithExitZero)
 {
     const struct {
-        const char* pszExtra; // appended: later lines replace earlier values
+        const char* pszExtra;  // appended: later lines replace earlier values
         const char* pszExpect;
     } cases[] = {
-        {"0xa0eb2c 85\n", "\"target_ok\": false"},                          // unknown damage percentage
-        {"0xa0eb88 5\n", "\"target_ok\": false"},                           // genma level out of range
-        {"0x90719c 26\n", "\"map_ok\": false"},                             // unknown genma-user code
-        {"0x92f7ae 0x00030000\n", "\"map_ok\": false, \"map\": {\"redUser\": -1"}, // unknown brightness
-        {"0xa0eb40 7\n", "\"target\": {\"kind\": 0, \"index\": -1"},        // nothing pointed at
+        {"0xa0eb2c 85\n", "\"target_ok\": false"},                                  // unknown damage percentage
+        {"0xa0eb88 5\n", "\"target_ok\": false"},                                   // genma level out of range
+        {"0x90719c 26\n", "\"map_ok\": false"},                                     // unknown genma-user code
+        {"0x92f7ae 0x00030000\n", "\"map_ok\": false, \"map\": {\"redUser\": -1"},  // unknown brightness
+        {"0xa0eb40 7\n", "\"target\": {\"kind\": 0, \"index\": -1"},                // nothing pointed at
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszExtra);
@@ -165,11 +171,19 @@ TEST_F(DecodeCommandTest, MalformedImageNamesFileAndLine)
 TEST_F(DecodeCommandTest, BadArgumentsAndMissingFiles)
 {
     const std::string strPath = WriteImage(BattleImage);
-    const std::vector<std::string> bad[] = {{}, {"--json"}, {strPath, "--xml"}, {strPath, strPath},
-                                            {"/nonexistent/battle.image"}, {strPath, "--live"},
-                                            {"--caption", "x"}, {"--caption", "x", strPath}, {"--live", "--caption"},
-                                            {"--live", "--caption", ""}, {strPath, "--save", "x.image"},
-                                            {"--live", "--save"}, {"--live", "--save", ""},
+    const std::vector<std::string> bad[] = {{},
+                                            {"--json"},
+                                            {strPath, "--xml"},
+                                            {strPath, strPath},
+                                            {"/nonexistent/battle.image"},
+                                            {strPath, "--live"},
+                                            {"--caption", "x"},
+                                            {"--caption", "x", strPath},
+                                            {"--live", "--caption"},
+                                            {"--live", "--caption", ""},
+                                            {strPath, "--save", "x.image"},
+                                            {"--live", "--save"},
+                                            {"--live", "--save", ""},
                                             {strPath, "--json", "--japanese"}};
     for (const auto& args : bad) {
         std::string strArgs;
@@ -206,4 +220,4 @@ TEST_F(DecodeCommandTest, ShippedExampleDecodes)
     EXPECT_NE(run.out.find("\"target_ok\": true"), std::string::npos) << run.out;
 }
 
-} // namespace
+}  // namespace

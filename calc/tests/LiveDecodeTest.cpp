@@ -36,7 +36,8 @@ std::wstring Wide(const std::string& str)
 }
 
 // A folder of the test's own for snapshot files, removed with them.
-class SavedSnapshot : public ::testing::Test {
+class SavedSnapshot : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -86,9 +87,9 @@ TEST(LiveDecode, ReadsTheSameSnapshotAsTheImageTheGameHolds)
         EXPECT_EQ(live.code, 0);
         EXPECT_EQ(live.err, "");
         // The text names the game's process first; the snapshot follows as for the image.
-        const std::string strHeader =
-            bJson ? "" : "Game: process " + std::to_string(sim.ProcessId()) + ", window caption beginning with \"" +
-                             ToUtf8(strCaption) + "\"\n";
+        const std::string strHeader = bJson ? ""
+                                            : "Game: process " + std::to_string(sim.ProcessId()) +
+                                                  ", window caption beginning with \"" + ToUtf8(strCaption) + "\"\n";
         EXPECT_EQ(live.out, strHeader + image.out);
     }
 }
@@ -117,8 +118,8 @@ TEST_F(SavedSnapshot, ReplaysExactlyInDecodeAndInTheSimulator)
     // weakened, 80% damage, another genma-user code.
     const std::wstring strCaption = UniqueGameCaption();
     CSimProcess game;
-    ASSERT_TRUE(game.Start(strCaption, L"--image \"" + Wide(ExampleImage) +
-                                           L"\" --set 0xa0eb78=1 --set 0xa0eb2c=80 --set 0x90719c=8"));
+    ASSERT_TRUE(game.Start(
+        strCaption, L"--image \"" + Wide(ExampleImage) + L"\" --set 0xa0eb78=1 --set 0xa0eb2c=80 --set 0x90719c=8"));
     const std::string strPath = PathOf("snapshot.image");
     const CommandRun saved = DecodeLive(strCaption, false, {"--save", strPath});
     ASSERT_EQ(saved.code, 0) << saved.err;
@@ -139,8 +140,8 @@ TEST_F(SavedSnapshot, ReplaysExactlyInDecodeAndInTheSimulator)
         if (!bJson) {
             EXPECT_EQ(saved.out, live.out) << "saving changes nothing of what is printed";
         }
-        const CommandRun file = Decode(bJson ? std::vector<std::string>{strPath, "--json"}
-                                             : std::vector<std::string>{strPath});
+        const CommandRun file =
+            Decode(bJson ? std::vector<std::string>{strPath, "--json"} : std::vector<std::string>{strPath});
         ASSERT_EQ(file.code, 0) << file.err;
         EXPECT_EQ(file.out.rfind("Snapshot: saved by orvask-calc ", 0), bJson ? std::string::npos : 0u) << file.out;
         EXPECT_EQ(Decoded(file.out), Decoded(live.out));
@@ -210,4 +211,4 @@ TEST(LiveDecode, EachFailedStepIsExplainedWithItsLikelyCause)
     }
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,7 @@ ShowRun Show(const std::vector<std::string>& args)
 // also checks that the keys come in their documented order.
 std::string JsonField(const std::string& strJson, const std::string& strKey)
 {
-    static const std::vector<std::string> kKeys = {"attack_label", "guard_label", "actions", "upper",
+    static const std::vector<std::string> kKeys = {"attack_label", "guard_label", "actions",   "upper",
                                                    "upper_back",   "lower",       "lower_back"};
     const auto it = std::find(kKeys.begin(), kKeys.end(), strKey);
     const std::string strOpen = (it == kKeys.begin() ? "{\"" : ", \"") + strKey + "\": ";
@@ -51,8 +51,7 @@ TEST(ShowCommand, JsonHasBothLabelsAndTheThreeTablesByCallerColumn)
     EXPECT_EQ(j.front(), '{');
     EXPECT_EQ(j.substr(j.size() - 2), "}\n");
     EXPECT_EQ(JsonField(j, "attack_label"), R"({"text": "【ﾋﾐｶ(勾玉)】", "text_color": 0, "back_color": 16777215})");
-    EXPECT_EQ(JsonField(j, "guard_label"),
-              R"({"text": "ﾃﾞｱﾙﾏ3", "text_color": 16711680, "back_color": 13816575})");
+    EXPECT_EQ(JsonField(j, "guard_label"), R"({"text": "ﾃﾞｱﾙﾏ3", "text_color": 16711680, "back_color": 13816575})");
     // 11 rows of 4 texts; the first action is 召喚.
     const std::string actions = JsonField(j, "actions");
     EXPECT_EQ(actions.rfind(R"([["召喚", )", 0), 0u) << actions;
@@ -133,7 +132,8 @@ TEST(ShowCommand, AnImagesGenmaUserStatsWithoutATableRowGiveTheFigures)
     std::ofstream(path) << "0xa0e514 600\n0x92f4b0 90\n0x92f7ae 0x00010000\n0x907130 1\n"
                            "0x90713c 16\n0x907140 17\n0x907144 10\n0x907148 15\n0x90714c 16\n"
                            "0x90719c 0\n0x9071a8 2\n0x9071ac 1\n0x9071b0 6\n0x9071b4 6\n0x9071b8 7\n";
-    const ShowRun run = Show({"--attack", "red:0", "--guard", "genma:0:1", "--red-rank", "30", "--image", path.string()});
+    const ShowRun run =
+        Show({"--attack", "red:0", "--guard", "genma:0:1", "--red-rank", "30", "--image", path.string()});
     std::error_code error;
     std::filesystem::remove(path, error);
     ASSERT_EQ(run.code, 0) << run.err;
@@ -146,20 +146,34 @@ TEST(ShowCommand, AnImagesGenmaUserStatsWithoutATableRowGiveTheFigures)
 TEST(ShowCommand, BadInputIsRejectedWithExitCode2AndNothingOnStdout)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--attack", "genma:32:1"},           {"--attack", "genma:-1:1"},
-        {"--attack", "genma:0:0"},            {"--attack", "genma:0:6"},
-        {"--guard", "red:26"},                {"--guard", "blue:-1"},
-        {"--attack", "genma:1"},              {"--attack", "elf:1"},
-        {"--attack", ""},                     {"--attack", "red:x"},
-        {"--attack", "red:1:light"},          {"--attack", "red:1:light=+"},
-        {"--attack", "red:1:row=5"},          {"--attack", "red:1:row=-1"},
-        {"--attack", "red:1:pinned=2"},       {"--attack", "red:1:colour=1"},
-        {"--attack", "red:1:choice=99999999999"}, {"--attack", "red:1:"},
-        {"--attack", "red:1 "},               {"--attack"},
-        {"--brightness"},                     {"--brightness", "abc"},
-        {"--brightness", "1.5"},              {"--red-rank", "0"},
-        {"--blue-rank", "51"},                {"--bogus", "1"},
-        {"stray"},                            {"--image", "/nonexistent/orvask.image"},
+        {"--attack", "genma:32:1"},
+        {"--attack", "genma:-1:1"},
+        {"--attack", "genma:0:0"},
+        {"--attack", "genma:0:6"},
+        {"--guard", "red:26"},
+        {"--guard", "blue:-1"},
+        {"--attack", "genma:1"},
+        {"--attack", "elf:1"},
+        {"--attack", ""},
+        {"--attack", "red:x"},
+        {"--attack", "red:1:light"},
+        {"--attack", "red:1:light=+"},
+        {"--attack", "red:1:row=5"},
+        {"--attack", "red:1:row=-1"},
+        {"--attack", "red:1:pinned=2"},
+        {"--attack", "red:1:colour=1"},
+        {"--attack", "red:1:choice=99999999999"},
+        {"--attack", "red:1:"},
+        {"--attack", "red:1 "},
+        {"--attack"},
+        {"--brightness"},
+        {"--brightness", "abc"},
+        {"--brightness", "1.5"},
+        {"--red-rank", "0"},
+        {"--blue-rank", "51"},
+        {"--bogus", "1"},
+        {"stray"},
+        {"--image", "/nonexistent/orvask.image"},
     };
     for (const auto& args : cases) {
         const ShowRun run = Show(args);

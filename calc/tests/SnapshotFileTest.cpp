@@ -45,7 +45,8 @@ std::string FileText(const fs::path& path)
 }
 
 // A folder of the test's own, removed with everything in it.
-class SnapshotFileTest : public ::testing::Test {
+class SnapshotFileTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -70,16 +71,16 @@ TEST(SnapshotImage, AnyImageReaderTakesItAndTheReadValuesWin)
     CMemoryImage blocks, read;
     const unsigned char abBlock[10] = {0x78, 0x56, 0x34, 0x12, 0xff, 0xff, 0xff, 0x80, 0xaa, 0xbb};
     AddBlockToImage(0x907000, abBlock, sizeof abBlock, blocks);
-    EXPECT_EQ(blocks.Values(), (std::map<std::uint32_t, std::int32_t>{{0x907000, 0x12345678},
-                                                                         {0x907004, INT32_MIN + 0xffffff}}))
+    EXPECT_EQ(blocks.Values(),
+              (std::map<std::uint32_t, std::int32_t>{{0x907000, 0x12345678}, {0x907004, INT32_MIN + 0xffffff}}))
         << "little-endian values at aligned addresses; the two bytes left over are no value";
-    read.SetDword(0x907004, -5); // read apart from its block, at another moment
+    read.SetDword(0x907004, -5);  // read apart from its block, at another moment
     read.SetDword(0x92f7ae, 0x00010000);
 
     const std::string strText = FormatSnapshotImage({"1.2.3", "2024-03-05T07:08:09Z"}, blocks, read);
     const CMemoryImage image = Parsed(strText);
-    EXPECT_EQ(image.Values(), (std::map<std::uint32_t, std::int32_t>{
-                                  {0x907000, 0x12345678}, {0x907004, -5}, {0x92f7ae, 0x00010000}}));
+    EXPECT_EQ(image.Values(),
+              (std::map<std::uint32_t, std::int32_t>{{0x907000, 0x12345678}, {0x907004, -5}, {0x92f7ae, 0x00010000}}));
     const SnapshotHeader header = ParseSnapshotHeader(strText);
     EXPECT_EQ(header.strVersion, "1.2.3");
     EXPECT_EQ(header.strSavedAt, "2024-03-05T07:08:09Z");
@@ -103,7 +104,8 @@ TEST(SnapshotImage, TimesOfTheHeaderAndTheFileName)
 }
 
 // A source whose answers the test changes between reads.
-class CChangingSource : public CReadSource {
+class CChangingSource : public CReadSource
+{
 public:
     bool ReadDword(std::uint32_t dwAddress, std::int32_t& nValue) override
     {
@@ -266,4 +268,4 @@ TEST(SnapshotNameCommand, NamesTheFileForNowAndTakesNoArguments)
     EXPECT_EQ(bad.out, "");
 }
 
-} // namespace
+}  // namespace

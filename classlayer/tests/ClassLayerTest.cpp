@@ -22,7 +22,8 @@ constexpr UINT WM_TEST_THROW = WM_APP + 1;
 class CScriptedDialog : public CDialog
 {
 public:
-    explicit CScriptedDialog(UINT message, WPARAM wParam = 0) : CDialog(kTemplate), m_message(message), m_wParam(wParam) {}
+    explicit CScriptedDialog(UINT message, WPARAM wParam = 0) : CDialog(kTemplate), m_message(message), m_wParam(wParam)
+    {}
 
     CStatic m_text;
     bool m_bThrowInInit = false;
@@ -186,8 +187,8 @@ TEST(ClassLayerWindow, LettingGoUnderAnotherProcedureKeepsTheChainWhole)
     ASSERT_NE(hWnd, nullptr);
     CStatic first, second;
     ASSERT_TRUE(first.SubclassWindow(hWnd));
-    g_pfnBelowOuter = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OuterProc)));
+    g_pfnBelowOuter =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OuterProc)));
     EXPECT_EQ(first.UnsubclassWindow(), hWnd);
     EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
     // The static control still gets its messages through both procedures.

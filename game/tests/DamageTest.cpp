@@ -11,8 +11,14 @@
 
 namespace {
 
-SideState Genma(std::int32_t index, std::int32_t level) { return Side(3, index, level); }
-SideState User(std::int32_t index, std::int32_t rank) { return Side(1, index, rank); }
+SideState Genma(std::int32_t index, std::int32_t level)
+{
+    return Side(3, index, level);
+}
+SideState User(std::int32_t index, std::int32_t rank)
+{
+    return Side(1, index, rank);
+}
 
 std::vector<std::int32_t> Techniques(const SideState& side)
 {
@@ -50,9 +56,9 @@ TEST(ActionListTest, ListsExpandTheSlots)
     const struct {
         SideState side;
         std::int32_t count;
-    } cases[] = {{Genma(2, 1), 3}, {Genma(0, 1), 4}, {User(0, 1), 9}, {User(6, 1), 8}, {User(8, 1), 8},
-                 {User(1, 1), 11}, {User(25, 1), 11}, {Side(2, 24, 1), 11}, {Side(0, -1, 0), 0},
-                 {Genma(32, 1), 0}, {User(26, 1), 0}, {Side(5, 0, 1), 0}};
+    } cases[] = {{Genma(2, 1), 3},    {Genma(0, 1), 4},  {User(0, 1), 9},   {User(6, 1), 8},
+                 {User(8, 1), 8},     {User(1, 1), 11},  {User(25, 1), 11}, {Side(2, 24, 1), 11},
+                 {Side(0, -1, 0), 0}, {Genma(32, 1), 0}, {User(26, 1), 0},  {Side(5, 0, 1), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side.kind << " " << c.side.index);
         EXPECT_EQ(ActionCount(c.side), c.count);
@@ -68,7 +74,7 @@ TEST(ActionListTest, ListsExpandTheSlots)
 
 TEST(ActionListTest, SelectableTechniquesOfAGenmaUser)
 {
-    SideState himika = User(1, 1); // ﾋﾐｶ: 閻蓮鶴, 勾玉, 吸出
+    SideState himika = User(1, 1);  // ﾋﾐｶ: 閻蓮鶴, 勾玉, 吸出
     std::int32_t count = 0;
     ASSERT_TRUE(CountSelectableTechniques(himika, count));
     EXPECT_EQ(count, 3);
@@ -88,9 +94,9 @@ TEST(ActionListTest, SelectableTechniquesOfAGenmaUser)
     EXPECT_EQ(SelectablePosition(himika, 22), 2);
     EXPECT_EQ(SelectablePosition(himika, 23), -1);
 
-    ASSERT_TRUE(CountSelectableTechniques(User(6, 1), count)); // ﾀｸﾜﾝ: only 閻蓮鶴
+    ASSERT_TRUE(CountSelectableTechniques(User(6, 1), count));  // ﾀｸﾜﾝ: only 閻蓮鶴
     EXPECT_EQ(count, 1);
-    ASSERT_TRUE(CountSelectableTechniques(Side(2, 24, 1), count)); // ﾏｻｶﾄﾞ: 閻蓮鶴, 瘴鬼, 遠吸出
+    ASSERT_TRUE(CountSelectableTechniques(Side(2, 24, 1), count));  // ﾏｻｶﾄﾞ: 閻蓮鶴, 瘴鬼, 遠吸出
     EXPECT_EQ(count, 3);
     std::wstring name;
     EXPECT_FALSE(CountSelectableTechniques(Genma(0, 1), count));
@@ -104,19 +110,19 @@ TEST(DamageTest, WorkedExamples)
     const SideState kukuri = Genma(0, 1);
     const SideState momosuke = User(0, 1);
     ActionResult result;
-    ASSERT_TRUE(ComputeDamage(2, kukuri, momosuke, result)); // 攻撃
+    ASSERT_TRUE(ComputeDamage(2, kukuri, momosuke, result));  // 攻撃
     EXPECT_EQ(result.calcClass, 3);
     EXPECT_EQ(CellsText(result), L"2 2 3 3 / 2 2 3 3 / 2 2 2 3 / 1 2 2 3 / 1 2 2 2");
     const std::int32_t indices[DirectionCount] = {-1, 0, 2, 3};
     for (int j = 0; j < DirectionCount; ++j) {
         EXPECT_EQ(InteractionIndex(kukuri, momosuke, TechniqueTable[3], j), indices[j]);
     }
-    ASSERT_TRUE(ComputeDamage(3, kukuri, momosuke, result)); // 術
+    ASSERT_TRUE(ComputeDamage(3, kukuri, momosuke, result));  // 術
     EXPECT_EQ(result.calcClass, 4);
     EXPECT_EQ(CellsText(result), L"7 7 8 8 / 6 7 7 8 / 6 6 7 7 / 5 6 6 6 / 5 5 6 6");
 
     ActionResult status;
-    ASSERT_TRUE(ComputeDamage(6, User(1, 1), kukuri, status)); // ﾋﾐｶ's 金槌
+    ASSERT_TRUE(ComputeDamage(6, User(1, 1), kukuri, status));  // ﾋﾐｶ's 金槌
     EXPECT_EQ(status.calcClass, 2);
     EXPECT_EQ(status.effectText, L"160");
     EXPECT_TRUE(status.cells.empty());
@@ -125,14 +131,14 @@ TEST(DamageTest, WorkedExamples)
 TEST(DamageTest, WhichActionsOfAGenmaUserShowAFigure)
 {
     SideState himika = User(1, 1);
-    himika.techniqueChoice = 1; // 勾玉
+    himika.techniqueChoice = 1;  // 勾玉
     const SideState guard = Genma(0, 1);
     const struct {
         std::int32_t position;
         bool ok;
         std::int32_t calcClass;
-    } cases[] = {{0, false, 0}, {1, false, 0}, {2, true, 3},  {3, false, 0},  {4, false, 0}, {5, false, 0},
-                 {6, true, 2},  {7, false, 0}, {8, true, 4},  {9, false, 0},  {10, true, 2}, {11, false, 0}};
+    } cases[] = {{0, false, 0}, {1, false, 0}, {2, true, 3}, {3, false, 0}, {4, false, 0}, {5, false, 0},
+                 {6, true, 2},  {7, false, 0}, {8, true, 4}, {9, false, 0}, {10, true, 2}, {11, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         ActionResult result;
@@ -174,12 +180,12 @@ TEST(DamageTest, RateOfTenShowsAStar)
 TEST(DamageTest, GroupRevisions)
 {
     const TechniqueInfo& attack = TechniqueTable[3];
-    const std::int32_t base = 7 - 8; // ｸｸﾘﾂﾂﾞﾐ level 1 attack against defence 8
+    const std::int32_t base = 7 - 8;  // ｸｸﾘﾂﾂﾞﾐ level 1 attack against defence 8
     const struct {
         SideState attacker, guard;
         std::int32_t revision;
     } cases[] = {
-        {Genma(0, 1), User(0, 1), 0},    {Genma(0, 1), Genma(8, 1), 8},   // ｽｲｶｸ: defence 5
+        {Genma(0, 1), User(0, 1), 0},    {Genma(0, 1), Genma(8, 1), 8},  // ｽｲｶｸ: defence 5
         {Genma(0, 1), Genma(24, 1), -9}, {Genma(0, 1), Genma(0, 1), -4},
         {Genma(8, 1), Genma(0, 1), -9},  {Genma(31, 1), Genma(0, 1), 8},
     };
@@ -246,9 +252,9 @@ TEST(DamageTest, SidesWithoutFiguresGiveFalse)
     const SideState none = Side(0, -1, 0);
     EXPECT_FALSE(ComputeDamage(2, none, Genma(0, 1), result));
     EXPECT_FALSE(ComputeDamage(2, Genma(0, 1), none, result));
-    EXPECT_FALSE(ComputeDamage(4, Genma(0, 1), User(0, 1), result)); // past the end
-    EXPECT_FALSE(ComputeDamage(2, Genma(0, 6), User(0, 1), result)); // no such level
-    EXPECT_FALSE(ComputeDamage(2, Genma(0, 1), User(-1, 0), result)); // map never read
+    EXPECT_FALSE(ComputeDamage(4, Genma(0, 1), User(0, 1), result));   // past the end
+    EXPECT_FALSE(ComputeDamage(2, Genma(0, 6), User(0, 1), result));   // no such level
+    EXPECT_FALSE(ComputeDamage(2, Genma(0, 1), User(-1, 0), result));  // map never read
     EXPECT_TRUE(result.cells.empty());
     EXPECT_EQ(result.calcClass, 0);
 }
@@ -278,4 +284,4 @@ TEST(TableErrorTest, InvalidPairsRaiseAfterTheHandler)
     }
 }
 
-} // namespace
+}  // namespace

@@ -19,16 +19,17 @@ std::int64_t LocalTime(int nHour, int nMinute, int nDay = 1)
 
 // A battle at 10:00 that started at 8:30: red ﾓﾓｽｹ at rank 1, blue ﾋﾐｶ at
 // rank 50, the cursor on ﾃﾞｱﾙﾏ level 3 at full damage.
-class DecoderTest : public ::testing::Test {
+class DecoderTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         m_image.SetDword(AddrElapsedMinutes, 90);
         m_image.SetDword(AddrClockMinutes, 600);
         m_image.SetDword(AddrBrightnessWord, 0x0001abcd);
-        m_image.SetDword(AddrRedUserCode, 1); // -> index 0
+        m_image.SetDword(AddrRedUserCode, 1);  // -> index 0
         SetStats(AddrRedUserStats, {7, 8, 4, 6, 8});
-        m_image.SetDword(AddrBlueUserCode, 0); // -> index 1
+        m_image.SetDword(AddrBlueUserCode, 0);  // -> index 1
         SetStats(AddrBlueUserStats, {9, 7, 22, 22, 21});
         m_image.SetDword(AddrPointedUnit, 0x903cbe);
         m_image.SetDword(AddrDamagePercent, 100);
@@ -69,7 +70,7 @@ TEST_F(DecoderTest, DecodesMapAndGenmaTarget)
     EXPECT_EQ(m_target.index, 1);
     EXPECT_EQ(m_target.rank, 3);
     EXPECT_EQ(m_target.time, LocalTime(10, 0));
-    EXPECT_EQ(m_target.lightRevision, 2); // light-favoured genma in bright hours
+    EXPECT_EQ(m_target.lightRevision, 2);  // light-favoured genma in bright hours
     EXPECT_EQ(m_target.abilityRevision, 0);
     EXPECT_EQ(m_target.speedRevision, 0);
     EXPECT_EQ(m_target.reductionRow, 0);
@@ -89,8 +90,8 @@ TEST_F(DecoderTest, BrightnessWordUsesOnlyTheUpperHalf)
         bool ok;
         std::int32_t kind;
     } cases[] = {
-        {0x0001ffff, true, 0}, {0x00000001, true, 2}, {0x0100abcd, true, 1}, {0x02000000, true, 3},
-        {0x00030000, false, 9}, {-1, false, 9},
+        {0x0001ffff, true, 0}, {0x00000001, true, 2},  {0x0100abcd, true, 1},
+        {0x02000000, true, 3}, {0x00030000, false, 9}, {-1, false, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
@@ -161,7 +162,7 @@ TEST_F(DecoderTest, EveryFailedMapReadFailsAndKeepsLaterFields)
 
 TEST_F(DecoderTest, MapKeepsEachTeamsStatsAsRead)
 {
-    SetStats(AddrRedUserStats, {16, 17, 10, 15, 16}); // no row of ﾓﾓｽｹ
+    SetStats(AddrRedUserStats, {16, 17, 10, 15, 16});  // no row of ﾓﾓｽｹ
     ASSERT_TRUE(ReadMapInfo(m_image, m_map));
     EXPECT_TRUE(m_map.redStatsFromGame);
     EXPECT_EQ(m_map.redStats.defence, 17);
@@ -213,8 +214,8 @@ TEST_F(DecoderTest, FlagsGiveRevisionsAndWeakenedWins)
         std::int32_t strengthened, weakened;
         std::int32_t ability, speed;
     } cases[] = {
-        {0x903cbe, 1, 0, 4, 4},   {0x903cbe, 0, -7, -4, -4}, {0x903cbe, 1, 1, -4, -4},
-        {0x9070e8, 1, 0, 4, 0},   {0x907154, 1, 1, -4, 0},    {0x907154, 0, 0, 0, 0},
+        {0x903cbe, 1, 0, 4, 4}, {0x903cbe, 0, -7, -4, -4}, {0x903cbe, 1, 1, -4, -4},
+        {0x9070e8, 1, 0, 4, 0}, {0x907154, 1, 1, -4, 0},   {0x907154, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.identifier << " " << c.strengthened << c.weakened);
@@ -230,9 +231,9 @@ TEST_F(DecoderTest, FlagsGiveRevisionsAndWeakenedWins)
 TEST_F(DecoderTest, UserTargetTakesIndexAndRankFromTheMap)
 {
     m_image.SetDword(AddrPointedUnit, RedUserIdentifier);
-    m_image.SetDword(AddrRedUserCode, 4); // -> index 5
+    m_image.SetDword(AddrRedUserCode, 4);  // -> index 5
     SetStats(AddrRedUserStats, {15, 16, 16, 15, 22});
-    m_image.SetDword(AddrGenmaLevel, 77); // not a genma: the level value does not matter
+    m_image.SetDword(AddrGenmaLevel, 77);  // not a genma: the level value does not matter
     ASSERT_TRUE(ReadTarget());
     EXPECT_EQ(m_target.kind, 1);
     EXPECT_EQ(m_target.index, 5);
@@ -254,8 +255,8 @@ TEST_F(DecoderTest, GenmaIdentifiersAndLevels)
         bool ok;
         std::int32_t index, rank;
     } cases[] = {
-        {0x903ca8, 0, true, 0, 1},   {0x903f46, 4, true, 31, 5}, {0x903dec, 4, true, 15, 5},
-        {0x903ca8, 5, false, 0, 0},  {0x903ca8, -1, false, 0, 0},
+        {0x903ca8, 0, true, 0, 1},  {0x903f46, 4, true, 31, 5},  {0x903dec, 4, true, 15, 5},
+        {0x903ca8, 5, false, 0, 0}, {0x903ca8, -1, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.identifier);
@@ -285,8 +286,8 @@ TEST_F(DecoderTest, NothingPointedNeedsOnlyTwoReads)
 TEST_F(DecoderTest, EveryFailedTargetReadFails)
 {
     ASSERT_TRUE(ReadMapInfo(m_image, m_map));
-    for (std::uint32_t dwAddress : {AddrElapsedMinutes, AddrPointedUnit, AddrDamagePercent, AddrStrengthened,
-                                    AddrWeakened, AddrGenmaLevel}) {
+    for (std::uint32_t dwAddress :
+         {AddrElapsedMinutes, AddrPointedUnit, AddrDamagePercent, AddrStrengthened, AddrWeakened, AddrGenmaLevel}) {
         SCOPED_TRACE(dwAddress);
         CMemoryImage image = m_image;
         image.EraseDword(dwAddress);
@@ -298,17 +299,17 @@ TEST(LightRevisionTest, HourBandsUnderChangingBrightness)
 {
     const struct {
         int hour, minute;
-        std::int32_t revision; // of light-favoured ﾃﾞｱﾙﾏ
+        std::int32_t revision;  // of light-favoured ﾃﾞｱﾙﾏ
     } cases[] = {
-        {3, 59, -2}, {4, 0, 0},  {7, 59, 0},  {8, 0, 2},   {15, 59, 2},
+        {3, 59, -2}, {4, 0, 0},   {7, 59, 0},  {8, 0, 2},    {15, 59, 2},
         {16, 0, 0},  {19, 59, 0}, {20, 0, -2}, {23, 59, -2}, {0, 0, -2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
         const std::int64_t t = LocalTime(c.hour, c.minute);
         EXPECT_EQ(LightRevision(0, &t, 1), c.revision);
-        EXPECT_EQ(LightRevision(0, &t, 7), -c.revision); // darkness-favoured ｲｼｺﾞﾍﾝｹﾞ
-        EXPECT_EQ(LightRevision(0, &t, 0), 0);           // neutral ｸｸﾘﾂﾂﾞﾐ
+        EXPECT_EQ(LightRevision(0, &t, 7), -c.revision);  // darkness-favoured ｲｼｺﾞﾍﾝｹﾞ
+        EXPECT_EQ(LightRevision(0, &t, 0), 0);            // neutral ｸｸﾘﾂﾂﾞﾐ
     }
 }
 
@@ -321,9 +322,9 @@ TEST(LightRevisionTest, FixedBrightnessAndOddInput)
     EXPECT_EQ(LightRevision(2, nullptr, 1), 0);
     EXPECT_EQ(LightRevision(1, nullptr, 7), -2);
     EXPECT_EQ(LightRevision(0, &t22, 7), 2);
-    EXPECT_EQ(LightRevision(0, nullptr, 7), 2);  // no time: dark
-    EXPECT_EQ(LightRevision(9, nullptr, 1), 0);  // unknown kind: twilight
-    EXPECT_EQ(LightRevision(1, nullptr, 32), 0); // unknown genma
+    EXPECT_EQ(LightRevision(0, nullptr, 7), 2);   // no time: dark
+    EXPECT_EQ(LightRevision(9, nullptr, 1), 0);   // unknown kind: twilight
+    EXPECT_EQ(LightRevision(1, nullptr, 32), 0);  // unknown genma
     EXPECT_EQ(LightRevision(1, nullptr, -1), 0);
 }
 
@@ -348,7 +349,7 @@ TEST(MemoryImageTest, ParsesAddressesValuesAndComments)
     ASSERT_TRUE(image.ReadDword(0xa0e514, n));
     EXPECT_EQ(n, -600);
     ASSERT_TRUE(image.ReadDword(0x1, n));
-    EXPECT_EQ(n, INT32_MIN); // the later line wins
+    EXPECT_EQ(n, INT32_MIN);  // the later line wins
     ASSERT_TRUE(image.ReadDword(0x2, n));
     EXPECT_EQ(n, 0x7fffffff);
     EXPECT_FALSE(image.ReadDword(0x4, n));
@@ -357,9 +358,18 @@ TEST(MemoryImageTest, ParsesAddressesValuesAndComments)
 TEST(MemoryImageTest, MalformedLinesNameFileAndLine)
 {
     const char* lines[] = {
-        "0x10",          "10 5",           "0x 5",         "0x1 abc",        "0x1 2 3",
-        "0x123456789 1", "0x1 4294967296", "0x1 0x1FFFFFFFF", "0x1 -2147483649", "0xg1 1",
-        "0x1 -0x5",      "0x1 --1",
+        "0x10",
+        "10 5",
+        "0x 5",
+        "0x1 abc",
+        "0x1 2 3",
+        "0x123456789 1",
+        "0x1 4294967296",
+        "0x1 0x1FFFFFFFF",
+        "0x1 -2147483649",
+        "0xg1 1",
+        "0x1 -0x5",
+        "0x1 --1",
     };
     for (const char* pszLine : lines) {
         SCOPED_TRACE(pszLine);
@@ -380,4 +390,4 @@ TEST(MemoryImageTest, UnreadableFilesGiveAnError)
     EXPECT_NE(strError.find("."), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -30,7 +30,7 @@ MapInfo ReadMap(const UnitStats& red, const UnitStats& blue)
 
 TEST(GameStatsRuleTest, OnlyReadPossibleStatsWithoutATableRowReplaceTheRow)
 {
-    const UnitStats himikaBetween{3, 1, 8, 8, 8}; // no row of ﾋﾐｶ
+    const UnitStats himikaBetween{3, 1, 8, 8, 8};  // no row of ﾋﾐｶ
     const MapInfo read = ReadMap(kBetweenRows, himikaBetween);
     MapInfo notRead = read;
     notRead.redStatsFromGame = false;
@@ -56,7 +56,7 @@ TEST(GameStatsRuleTest, OnlyReadPossibleStatsWithoutATableRowReplaceTheRow)
         SCOPED_TRACE(c.what);
         UnitStats stats{9, 9, 9, 9, 9};
         ASSERT_EQ(GameStatsOfUser(c.map, c.kind, c.index, stats), c.ok);
-        const UnitStats& expected = !c.ok ? UnitStats{9, 9, 9, 9, 9}
+        const UnitStats& expected = !c.ok                       ? UnitStats{9, 9, 9, 9, 9}
                                     : c.kind == UnitKindRedUser ? c.map.redStats
                                                                 : c.map.blueStats;
         EXPECT_EQ(stats.attack, expected.attack);
@@ -85,4 +85,4 @@ TEST(GameStatsRuleTest, PossibleStatsAreOneToTwentySix)
     EXPECT_FALSE(ArePossibleStats({27, 1, 1, 1, 1}));
 }
 
-} // namespace
+}  // namespace

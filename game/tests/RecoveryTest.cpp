@@ -26,11 +26,12 @@ std::vector<std::wstring> Rows(const SideState& side)
 
 TEST(RecoveryTest, WorkedExamples)
 {
-    EXPECT_EQ(Rows(Side(3, 0, 1)), (std::vector<std::wstring>{L"開始 43 43 ", L"待機 28 43 ", L"攻撃 43 57 ", L"術 - - "}));
-    EXPECT_EQ(Rows(Side(1, 1, 1)), (std::vector<std::wstring>{
-                                       L"召喚 53 70 ", L"待機 35 53 ", L"攻撃 53 70 ", L"雨恋 70 88 70",
-                                       L"閻蓮鶴 58 76 ", L"福神 53 70 1", L"金槌 70 88 ", L"鬼火 58 76 50",
-                                       L"勾玉 70 88 ", L"吸出 64 82 ", L"九尾 70 88 "}));
+    EXPECT_EQ(Rows(Side(3, 0, 1)),
+              (std::vector<std::wstring>{L"開始 43 43 ", L"待機 28 43 ", L"攻撃 43 57 ", L"術 - - "}));
+    EXPECT_EQ(Rows(Side(1, 1, 1)),
+              (std::vector<std::wstring>{L"召喚 53 70 ", L"待機 35 53 ", L"攻撃 53 70 ", L"雨恋 70 88 70",
+                                         L"閻蓮鶴 58 76 ", L"福神 53 70 1", L"金槌 70 88 ", L"鬼火 58 76 50",
+                                         L"勾玉 70 88 ", L"吸出 64 82 ", L"九尾 70 88 "}));
 }
 
 TEST(RecoveryTest, RowSetsClassAndKeepsCells)
@@ -74,14 +75,13 @@ TEST(RecoveryTest, SpeedRevisionMovesTheColumn)
 
 TEST(RecoveryTest, EffectColumn)
 {
-    SideState setsuha = Side(1, 7, 1); // magic attack 5
+    SideState setsuha = Side(1, 7, 1);  // magic attack 5
     const struct {
         std::int32_t technique;
         const wchar_t* effect;
     } cases[] = {
-        {0, L""},   {1, L""},  {2, L""},   {14, L""},  {3, L""},   {7, L""},  {9, L""},  {18, L""},
-        {29, L"★"}, {17, L"1"}, {28, L"1"}, {32, L"4"}, {15, L"60"}, {19, L"40"}, {37, L"80"},
-        {-1, L""},  {41, L""},
+        {0, L""},   {1, L""},   {2, L""},   {14, L""},   {3, L""},    {7, L""},    {9, L""},  {18, L""}, {29, L"★"},
+        {17, L"1"}, {28, L"1"}, {32, L"4"}, {15, L"60"}, {19, L"40"}, {37, L"80"}, {-1, L""}, {41, L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.technique);
@@ -91,7 +91,7 @@ TEST(RecoveryTest, EffectColumn)
     setsuha.lightRevision = -40;
     EXPECT_EQ(EffectText(setsuha, 29), L"★");
     EXPECT_EQ(EffectText(setsuha, 17), L"1");
-    EXPECT_EQ(EffectText(setsuha, 15), L"0"); // index below the row: its first value
+    EXPECT_EQ(EffectText(setsuha, 15), L"0");  // index below the row: its first value
 }
 
 TEST(RecoveryTest, RevisionsRaiseTheEffectIndex)
@@ -105,4 +105,4 @@ TEST(RecoveryTest, RevisionsRaiseTheEffectIndex)
     EXPECT_EQ(EffectText(dearuma, 13), L"5");
 }
 
-} // namespace
+}  // namespace

@@ -45,8 +45,8 @@ TEST(TablesTest, StatsOfASideTakesTheGamesStatsOfAGenmaUser)
     } cases[] = {
         {UnitKindRedUser, 0, 1, true, game},
         {UnitKindBlueUser, 0, 1, true, game},
-        {UnitKindGenma, 15, 5, true, {24, 23, 21, 17, 23}}, // a genma keeps its row
-        {UnitKindRedUser, 0, 0, false, {}},                 // no row to stand in for
+        {UnitKindGenma, 15, 5, true, {24, 23, 21, 17, 23}},  // a genma keeps its row
+        {UnitKindRedUser, 0, 0, false, {}},                  // no row to stand in for
         {UnitKindRedUser, 26, 1, false, {}},
         {UnitKindNone, 0, 1, false, {}},
     };
@@ -68,7 +68,7 @@ TEST(TablesTest, StatsOfASideTakesTheGamesStatsOfAGenmaUser)
     table.kind = UnitKindRedUser;
     table.index = 0;
     table.rank = 1;
-    table.gameStats = game; // without the flag the row stands
+    table.gameStats = game;  // without the flag the row stands
     UnitStats stats{};
     ASSERT_TRUE(StatsOf(table, stats));
     EXPECT_TRUE(SameStats(stats, UserStatsTable[0][0]));
@@ -104,15 +104,48 @@ TEST(TablesTest, RateFiguresIncludingTheRowEnds)
         std::int64_t index;
         std::int32_t value;
     } cases[] = {
-        {10, -10, 0}, {10, -9, 1}, {10, -3, 1}, {10, -2, 2}, {10, 0, 2}, {10, 1, 3}, {10, 19, 10}, {10, 50, 10},
-        {2, 0, 100},  {1, 50, 999}, {0, -1, 0},  {0, 11, 120}, {0, 12, 140}, {0, 30, 500},
-        {1, 3, 26},   {1, 16, 240}, {1, 34, 960}, {2, -18, 2}, {2, -7, 26}, {3, 5, 330}, {3, 16, 960},
-        {4, -6, 16},  {4, 40, 800}, {5, 3, 0},   {5, 26, 10}, {6, 0, 1},   {7, -43, 1}, {8, 0, 4}, {9, 50, 10},
-        {11, -43, 0}, {14, 39, 9},  {14, 40, 10},
+        {10, -10, 0},
+        {10, -9, 1},
+        {10, -3, 1},
+        {10, -2, 2},
+        {10, 0, 2},
+        {10, 1, 3},
+        {10, 19, 10},
+        {10, 50, 10},
+        {2, 0, 100},
+        {1, 50, 999},
+        {0, -1, 0},
+        {0, 11, 120},
+        {0, 12, 140},
+        {0, 30, 500},
+        {1, 3, 26},
+        {1, 16, 240},
+        {1, 34, 960},
+        {2, -18, 2},
+        {2, -7, 26},
+        {3, 5, 330},
+        {3, 16, 960},
+        {4, -6, 16},
+        {4, 40, 800},
+        {5, 3, 0},
+        {5, 26, 10},
+        {6, 0, 1},
+        {7, -43, 1},
+        {8, 0, 4},
+        {9, 50, 10},
+        {11, -43, 0},
+        {14, 39, 9},
+        {14, 40, 10},
         // Outside -43..50 the nearest end of the row answers.
-        {1, 51, 999}, {1, 100000, 999}, {14, -46, 0}, {9, -1000, 10}, {10, INT64_MIN, 0}, {10, INT64_MAX, 10},
+        {1, 51, 999},
+        {1, 100000, 999},
+        {14, -46, 0},
+        {9, -1000, 10},
+        {10, INT64_MIN, 0},
+        {10, INT64_MAX, 10},
         // Unknown rows have no values.
-        {15, 0, 0},   {-1, 0, 0},
+        {15, 0, 0},
+        {-1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " index " << c.index);
@@ -164,4 +197,4 @@ TEST(TablesTest, NamesAndLightTypes)
     EXPECT_EQ(LightTypeTable[29], 2);
 }
 
-} // namespace
+}  // namespace

@@ -19,4 +19,4 @@ bool UseUtc()
 
 const bool s_bUtc = UseUtc();
 
-} // namespace
+}  // namespace

@@ -59,12 +59,15 @@ TEST(HookWatch, SetsTheHookAgainWhenInputGoesUnreportedAndPacesKeyOnlyInput)
         {"mouse in use, hook kept", {0, kNever}, {}},
         {"idle desktop, hook lost", {kNever, kNever, kNever, kNever, 0}, {}},
         {"hook lost while the mouse is in use: set again 3 s after the first unseen input, once",
-         {0, kNever, kNever, kNever, 10000}, {14000}},
+         {0, kNever, kNever, kNever, 10000},
+         {14000}},
         {"hook lost on an idle desktop, then one click", {20000, 20000, kNever, kNever, 5000}, {23000}},
         {"typing without the mouse: the wait doubles up to a minute",
-         {kNever, kNever, 0, kNever}, {4000, 11000, 24000, 49000, 98000, 159000, 220000}},
+         {kNever, kNever, 0, kNever},
+         {4000, 11000, 24000, 49000, 98000, 159000, 220000}},
         {"typing, then the mouse again brings the first wait back for a hook lost later",
-         {100000, kNever, 0, 100000, 150000}, {4000, 11000, 24000, 49000, 98000, 154000}},
+         {100000, kNever, 0, 100000, 150000},
+         {4000, 11000, 24000, 49000, 98000, 154000}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SetAgainTimes(c.desktop, 7), c.times) << c.what;

@@ -30,9 +30,10 @@ BOOL CALLBACK CollectDisplay(HMONITOR, HDC, LPRECT pRect, LPARAM lParam)
         pDisplays->push_back(ToPixelRect(*pRect));
     return TRUE;
 }
-}
+}  // namespace
 
-CDialogBase::CDialogBase(UINT nIDTemplate, HWND hParent) : CDialog(nIDTemplate, hParent), m_crBack(::GetSysColor(COLOR_BTNFACE)), m_nid{}
+CDialogBase::CDialogBase(UINT nIDTemplate, HWND hParent)
+    : CDialog(nIDTemplate, hParent), m_crBack(::GetSysColor(COLOR_BTNFACE)), m_nid{}
 {
     m_brBack.CreateSolidBrush(m_crBack);
     m_nid.cbSize = NOTIFYICONDATAW_V3_SIZE;  // the layout that ends with guidItem
@@ -105,8 +106,7 @@ bool CDialogBase::MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, 
     const PixelPoint cursor{ptCursor.x, ptCursor.y};
     const std::vector<PixelRect>& displays = Displays();
     const PixelRect fallback = displays.empty() ? WindowPixelRect(::GetDesktopWindow()) : PixelRect{};
-    const PixelRect display =
-        ::DisplayOfCursor(displays.data(), static_cast<int>(displays.size()), cursor, fallback);
+    const PixelRect display = ::DisplayOfCursor(displays.data(), static_cast<int>(displays.size()), cursor, fallback);
     PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), display, cursor, dx, dy, flipLeft, leftOffset, flipTop,
                                       topOffset, flipRight, rightOffset, flipBottom, bottomOffset);
     // Called on every refresh while the cursor may rest: no call when there

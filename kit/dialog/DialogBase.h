@@ -25,9 +25,9 @@ public:
     explicit CDialogBase(UINT nIDTemplate, HWND hParent = nullptr);
     ~CDialogBase() override;
 
-    bool m_bDragByClient = false;  // a press on the bare surface drags the window
-    bool m_bAllowShow = true;      // false: every show request is stripped
-    bool m_bVisible = true;        // last state given to SetRegionVisible
+    bool m_bDragByClient = false;    // a press on the bare surface drags the window
+    bool m_bAllowShow = true;        // false: every show request is stripped
+    bool m_bVisible = true;          // last state given to SetRegionVisible
     bool m_bKeepInWorkArea = false;  // pulled back into its display's work area when the displays or the scale change
     CBrush m_brBack;
     COLORREF m_crBack;
@@ -44,8 +44,8 @@ public:
     // Moves the dialog to the cursor offset by (dx, dy); an edge it would cross
     // clamps it, or with that edge's flip switch puts it on the other side.
     // True when the dialog moved (it stays put when already there).
-    bool MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
-                        bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
+    bool MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset, bool flipRight,
+                        int rightOffset, bool flipBottom, int bottomOffset);
     // The same for a cursor position the caller has already read.
     bool MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
                         bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);

@@ -68,8 +68,8 @@ bool CTemplateRelayout::TemplateWindowSize(HWND hDlg, int dpi, SIZE& size) const
     const LOGFONTW lf = LogFontAt(dpi);
     CFont font;
     const HFONT hFont = lf.lfHeight == m_lfStart.lfHeight ? m_hStartFont
-                        : font.CreateFontIndirect(lf)      ? font.GetSafeHandle()
-                                                           : nullptr;
+                        : font.CreateFontIndirect(lf)     ? font.GetSafeHandle()
+                                                          : nullptr;
     if (!hFont)
         return false;
     size = WindowSizeFor(hDlg, BaseUnitsOf(hFont), dpi);

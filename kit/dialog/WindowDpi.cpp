@@ -9,7 +9,7 @@ using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 using SetDialogDpiChangeBehaviorFn = BOOL(WINAPI*)(HWND, int, int);
-constexpr int kDialogDisableAll = 1;  // DDC_DISABLE_ALL
+constexpr int kDialogDisableAll = 1;       // DDC_DISABLE_ALL
 constexpr LONG kPlausibleLimit = 1 << 20;  // far beyond any desktop
 
 template <class TFn>
@@ -130,7 +130,8 @@ SIZE* ReadDpiScaledSize(LPARAM lParam)
 
 void AdjustWindowRectForDpi(RECT& rc, DWORD style, DWORD exStyle, int dpi)
 {
-    static const AdjustWindowRectExForDpiFn pAdjust = User32Function<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
+    static const AdjustWindowRectExForDpiFn pAdjust =
+        User32Function<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
     // Without the per-display form the frame is the system DPI's already.
     if (!pAdjust || !pAdjust(&rc, style, FALSE, exStyle, static_cast<UINT>(SaneDpi(dpi))))
         ::AdjustWindowRectEx(&rc, style, FALSE, exStyle);

@@ -3,9 +3,18 @@
 // A clamped window lies against the screen's own edges, so a display that
 // does not start at the origin keeps it. Sums are taken in 64 bits so that odd coordinates (a window far off screen,
 // huge offsets) can never overflow; results are narrowed back to pixels.
-static int64_t W(const PixelRect& r) { return int64_t{r.right} - r.left; }
-static int64_t H(const PixelRect& r) { return int64_t{r.bottom} - r.top; }
-static int ToPixel(int64_t v) { return static_cast<int>(v); }
+static int64_t W(const PixelRect& r)
+{
+    return int64_t{r.right} - r.left;
+}
+static int64_t H(const PixelRect& r)
+{
+    return int64_t{r.bottom} - r.top;
+}
+static int ToPixel(int64_t v)
+{
+    return static_cast<int>(v);
+}
 
 static unsigned EdgesAt(const PixelRect& window, int64_t x, int64_t y, const PixelRect& screen)
 {
@@ -26,10 +35,9 @@ unsigned GetOffScreenEdges(const PixelRect& window, int x, int y, const PixelRec
     return EdgesAt(window, x, y, screen);
 }
 
-PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor,
-                          int dx, int dy,
-                          bool flipLeft, int leftOffset, bool flipTop, int topOffset,
-                          bool flipRight, int rightOffset, bool flipBottom, int bottomOffset)
+PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor, int dx, int dy,
+                          bool flipLeft, int leftOffset, bool flipTop, int topOffset, bool flipRight, int rightOffset,
+                          bool flipBottom, int bottomOffset)
 {
     const int64_t width = W(window);
     const int64_t height = H(window);
@@ -53,8 +61,8 @@ PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, Pixe
     return {ToPixel(x), ToPixel(y)};
 }
 
-PixelSize FitToControls(const PixelRect& dialog, const PixelRect& rightControl,
-                        const PixelRect& bottomControl, bool hasWindowEdge, int edgeCx, int edgeCy)
+PixelSize FitToControls(const PixelRect& dialog, const PixelRect& rightControl, const PixelRect& bottomControl,
+                        bool hasWindowEdge, int edgeCx, int edgeCy)
 {
     int64_t width = int64_t{rightControl.right} - dialog.left;
     int64_t height = int64_t{bottomControl.bottom} - dialog.top;

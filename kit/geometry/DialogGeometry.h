@@ -40,10 +40,9 @@ unsigned GetOffScreenEdges(const PixelRect& window, int x, int y, const PixelRec
 // (dx, dy); an edge it would cross either clamps it to the screen or, with that
 // edge's flip switch, mirrors it to the other side of the cursor. Left wins over
 // right and top over bottom.
-PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor,
-                          int dx, int dy,
-                          bool flipLeft, int leftOffset, bool flipTop, int topOffset,
-                          bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
+PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor, int dx, int dy,
+                          bool flipLeft, int leftOffset, bool flipTop, int topOffset, bool flipRight, int rightOffset,
+                          bool flipBottom, int bottomOffset);
 
 // The display that holds the cursor, out of nCount display rectangles; a
 // cursor on no display (between displays of different sizes) takes the
@@ -53,5 +52,5 @@ PixelRect DisplayOfCursor(const PixelRect* pDisplays, int nCount, PixelPoint cur
 // New size of the dialog so that it ends at rightControl's right edge and
 // bottomControl's bottom edge; a dialog with a window edge adds twice the edge
 // metrics (edgeCx, edgeCy). Apply the width first, then the height.
-PixelSize FitToControls(const PixelRect& dialog, const PixelRect& rightControl,
-                        const PixelRect& bottomControl, bool hasWindowEdge, int edgeCx, int edgeCy);
+PixelSize FitToControls(const PixelRect& dialog, const PixelRect& rightControl, const PixelRect& bottomControl,
+                        bool hasWindowEdge, int edgeCx, int edgeCy);

@@ -84,8 +84,8 @@ bool ParseDialogTemplate(const uint8_t* pData, std::size_t nSize, DialogTemplate
     reader.SkipText();           // caption
     if (read.style & (kSetFont | kShellFont)) {
         read.pointSize = reader.Word();
-        reader.Word();  // weight
-        reader.Skip(2);  // italic, character set
+        reader.Word();      // weight
+        reader.Skip(2);     // italic, character set
         reader.SkipText();  // face
     }
     if (!reader.Ok() || nItems > kMaxItems)

@@ -8,7 +8,7 @@
 namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kScrollToEnd = 65535;
-}
+}  // namespace
 
 HDC CRowPicture::GetDC()
 {

@@ -2,8 +2,7 @@
 
 CBufferedGrid::CBufferedGrid(CGridView& target, int nColumns)
     : m_Target(target), m_Desired(0, nColumns), m_Applied(0, nColumns)
-{
-}
+{}
 
 void CBufferedGrid::InsertRow(int nRow)
 {

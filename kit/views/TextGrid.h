@@ -34,8 +34,7 @@ public:
     uint32_t GetCellBackColor(int nRow, int nColumn) const;
 
 private:
-    struct Cell
-    {
+    struct Cell {
         std::wstring text;
         uint32_t crText = kDefaultText;
         uint32_t crBack = kDefaultBack;

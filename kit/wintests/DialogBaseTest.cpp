@@ -69,8 +69,10 @@ TEST_F(KitDialogTest, PaintsItsSurfaceInItsBackColourAndLeavesPlainChildrenAlone
     // what the platform's default handling left.
     HDC hDC = ::GetDC(m_dlg);
     HDC hDefaultDC = ::GetDC(m_dlg);
-    ::DefWindowProcW(m_dlg, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hDefaultDC), reinterpret_cast<LPARAM>(m_dlg.m_hWnd));
-    LRESULT brush = m_dlg.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hDC), reinterpret_cast<LPARAM>(m_dlg.m_hWnd));
+    ::DefWindowProcW(m_dlg, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hDefaultDC),
+                     reinterpret_cast<LPARAM>(m_dlg.m_hWnd));
+    LRESULT brush =
+        m_dlg.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hDC), reinterpret_cast<LPARAM>(m_dlg.m_hWnd));
     EXPECT_EQ(brush, reinterpret_cast<LRESULT>(m_dlg.m_brBack.GetSafeHandle()));
     EXPECT_EQ(::GetBkColor(hDC), 0x0000FFu);
     EXPECT_EQ(::GetTextColor(hDC), ::GetTextColor(hDefaultDC));
@@ -79,7 +81,8 @@ TEST_F(KitDialogTest, PaintsItsSurfaceInItsBackColourAndLeavesPlainChildrenAlone
     // A child that is no kit control gets exactly the platform's default.
     HWND hPlain = m_dlg.GetDlgItem(IDC_PLAIN);
     hDefaultDC = ::GetDC(hPlain);
-    LRESULT expected = ::DefWindowProcW(m_dlg, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDefaultDC), reinterpret_cast<LPARAM>(hPlain));
+    LRESULT expected = ::DefWindowProcW(m_dlg, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDefaultDC),
+                                        reinterpret_cast<LPARAM>(hPlain));
     brush = m_dlg.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDC), reinterpret_cast<LPARAM>(hPlain));
     EXPECT_EQ(brush, expected);
     EXPECT_EQ(::GetBkColor(hDC), ::GetBkColor(hDefaultDC));

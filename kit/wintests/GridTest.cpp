@@ -124,7 +124,9 @@ TEST_F(GridTest, RefusesEverySelectionWhenNotSelectable)
         Fill(dlg.m_grid, 1, 3);
         dlg.m_grid.m_bSelectable = bSelectable;
         const int none = -1;
-        auto selected = [&] { return static_cast<int>(dlg.m_grid.SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)); };
+        auto selected = [&] {
+            return static_cast<int>(dlg.m_grid.SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+        };
         // Set by the program.
         dlg.m_grid.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         EXPECT_EQ(selected(), bSelectable ? 1 : none);
@@ -235,7 +237,7 @@ TEST_F(GridTest, ColourOperationsSpareTheLeadingColumn)
     CGrid& grid = m_dlg.m_grid;
     Fill(grid, 3, 4);
     const COLORREF white = 0xFFFFFF, red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
-    grid.SetLineBackColor(false, 0, red);  // caller column 0 = list column 1, every row
+    grid.SetLineBackColor(false, 0, red);   // caller column 0 = list column 1, every row
     grid.SetLineBackColor(true, 2, green);  // row 2, every caller column
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(grid.m_BackColors[row][0], white);

@@ -18,8 +18,8 @@ class CProbeGrid : public CGrid
 {
 public:
     std::vector<std::pair<int, int>> m_hotCells;
-    std::vector<int> m_scrollsY;         // dy of every LVM_SCROLL
-    std::vector<int> m_viewRectCounts;   // item count of every LVM_APPROXIMATEVIEWRECT
+    std::vector<int> m_scrollsY;        // dy of every LVM_SCROLL
+    std::vector<int> m_viewRectCounts;  // item count of every LVM_APPROXIMATEVIEWRECT
 
     void OnHotTrackCell(int nRow, int nColumn) override { m_hotCells.emplace_back(nRow, nColumn); }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -103,7 +103,8 @@ TEST_F(KitDialogTest, ComboPaintsWhiteWhileEnabledAndLeavesDisabledToThePlatform
             UINT message;
             HWND hAbout;
         };
-        std::vector<Request> requests{{m_dlg, WM_CTLCOLORSTATIC, combo}, {m_dlg, WM_CTLCOLOREDIT, combo},
+        std::vector<Request> requests{{m_dlg, WM_CTLCOLORSTATIC, combo},
+                                      {m_dlg, WM_CTLCOLOREDIT, combo},
                                       {combo, WM_CTLCOLORLISTBOX, info.hwndList}};
         if (info.hwndItem && info.hwndItem != combo.m_hWnd)
             requests.push_back({combo, WM_CTLCOLOREDIT, info.hwndItem});

@@ -26,13 +26,14 @@ bool IsCloakedPopup(HWND hWnd)
 }
 
 // A plain popup window of this process, destroyed with the object.
-class CPopup {
+class CPopup
+{
 public:
     CPopup(const RECT& rcDialog, const Cover& c)
     {
-        m_hWnd = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | c.dwExStyle, L"STATIC", L"", WS_POPUP | (c.bVisible ? WS_VISIBLE : 0),
-                                   rcDialog.left + c.dx, rcDialog.top + c.dy, 80, 60, nullptr, nullptr, nullptr,
-                                   nullptr);
+        m_hWnd = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | c.dwExStyle, L"STATIC", L"",
+                                   WS_POPUP | (c.bVisible ? WS_VISIBLE : 0), rcDialog.left + c.dx, rcDialog.top + c.dy,
+                                   80, 60, nullptr, nullptr, nullptr, nullptr);
         if (c.dwExStyle & WS_EX_LAYERED)
             ::SetLayeredWindowAttributes(m_hWnd, 0, 128, LWA_ALPHA);
         if (c.region == Region::Empty)
@@ -60,11 +61,9 @@ TEST_F(KitDialogTest, CoveredFromAboveOnlyByAVisibleWindowAboveThatOverlaps)
         {"region away from it", Place::Above, true, -40, 10, Region::AwayFromDialog, false},
         {"region reaching into it", Place::Above, true, -40, 10, Region::Whole, true},
         {"below", Place::Below, true, 20, 20, Region::Whole, false},
-        {"click-through layered", Place::Above, true, 20, 20, Region::Whole, false,
-         WS_EX_LAYERED | WS_EX_TRANSPARENT},
+        {"click-through layered", Place::Above, true, 20, 20, Region::Whole, false, WS_EX_LAYERED | WS_EX_TRANSPARENT},
         {"layered, takes clicks", Place::Above, true, 20, 20, Region::Whole, true, WS_EX_LAYERED},
-        {"transparent, not layered: takes clicks", Place::Above, true, 20, 20, Region::Whole, true,
-         WS_EX_TRANSPARENT},
+        {"transparent, not layered: takes clicks", Place::Above, true, 20, 20, Region::Whole, true, WS_EX_TRANSPARENT},
         {"cloaked", Place::Above, true, 20, 20, Region::Whole, false, 0, true},
     };
     for (const Cover& c : cases) {

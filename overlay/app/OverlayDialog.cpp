@@ -35,16 +35,13 @@ int AnswerOf(LRESULT result)
 {
     return result >= INT_MIN && result <= INT_MAX ? static_cast<int>(result) : -1;
 }
-}
+}  // namespace
 
 CORVASK_UDlg::CORVASK_UDlg()
-    : CDialogBase(IDD_ORVASK_U_DIALOG),
-      m_Cycle(*this, m_Reader),
-      m_Display({m_AttackView, m_GuardView, m_ActionView, m_UpperView, m_LowerView},
-                m_Cycle.SideOf(Side::Attack), m_Cycle.SideOf(Side::Guard), m_Cycle.GetRevision(),
-                m_Cycle.GetMapInfo(), m_Reader)
-{
-}
+    : CDialogBase(IDD_ORVASK_U_DIALOG), m_Cycle(*this, m_Reader),
+      m_Display({m_AttackView, m_GuardView, m_ActionView, m_UpperView, m_LowerView}, m_Cycle.SideOf(Side::Attack),
+                m_Cycle.SideOf(Side::Guard), m_Cycle.GetRevision(), m_Cycle.GetMapInfo(), m_Reader)
+{}
 
 CORVASK_UDlg::~CORVASK_UDlg() = default;
 

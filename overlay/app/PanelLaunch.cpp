@@ -7,7 +7,7 @@
 namespace {
 PROCESS_INFORMATION g_early{};
 bool g_bEarly = false;
-}
+}  // namespace
 
 bool LaunchPanel(PROCESS_INFORMATION& pi)
 {
@@ -21,8 +21,7 @@ bool LaunchPanel(PROCESS_INFORMATION& pi)
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = SW_SHOWNOACTIVATE;  // the game keeps the keyboard
     pi = PROCESS_INFORMATION{};
-    return ::CreateProcessW(strPanel.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) !=
-           FALSE;
+    return ::CreateProcessW(strPanel.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != FALSE;
 }
 
 void LaunchPanelEarly()

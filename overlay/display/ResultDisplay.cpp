@@ -19,10 +19,14 @@ namespace {
 std::int32_t ModifiedRevision(std::int32_t modifier, std::int32_t gameRevision)
 {
     switch (modifier) {
-    case 0: return gameRevision;
-    case 1: return +4;
-    case 3: return -4;
-    default: return 0;
+    case 0:
+        return gameRevision;
+    case 1:
+        return +4;
+    case 3:
+        return -4;
+    default:
+        return 0;
     }
 }
 
@@ -40,8 +44,7 @@ const wchar_t* UnitName(const SideState& state)
 CResultDisplay::CResultDisplay(const ResultViews& views, const SideState& attack, const SideState& guard,
                                const RevisionSettings& revision, MapInfo& map, CReadSource& source)
     : m_Views(views), m_Attack(attack), m_Guard(guard), m_Revision(revision), m_MapInfo(map), m_Source(source)
-{
-}
+{}
 
 std::int32_t CResultDisplay::ModifierOf(Side side) const
 {
@@ -179,10 +182,8 @@ SideState CResultDisplay::GetEffectiveSide(Side side)
     const std::int32_t modifier = ModifierOf(side);
     SideState effective = state;
     effective.lightRevision = GetEffectiveLightRevision(state);
-    effective.abilityRevision =
-        state.kind == UnitKindNone ? 0 : ModifiedRevision(modifier, state.abilityRevision);
-    effective.speedRevision =
-        state.kind == UnitKindGenma ? ModifiedRevision(modifier, state.speedRevision) : 0;
+    effective.abilityRevision = state.kind == UnitKindNone ? 0 : ModifiedRevision(modifier, state.abilityRevision);
+    effective.speedRevision = state.kind == UnitKindGenma ? ModifiedRevision(modifier, state.speedRevision) : 0;
     effective.rank = GetEffectiveRank(side, state);  // also refreshes the map's stats
     effective.statsFromGame = GameStatsOfUser(m_MapInfo, state.kind, state.index, effective.gameStats);
     return effective;
@@ -193,11 +194,14 @@ std::int32_t CResultDisplay::GetEffectiveLightRevision(const SideState& state) c
     if (state.kind != UnitKindGenma)
         return 0;
     switch (m_Revision.brightness) {
-    case 0: return state.lightRevision;  // as read from the game's light
+    case 0:
+        return state.lightRevision;  // as read from the game's light
     case 1:
     case 2:
-    case 3: return LightRevision(m_Revision.brightness, nullptr, state.index);
-    default: return 0;
+    case 3:
+        return LightRevision(m_Revision.brightness, nullptr, state.index);
+    default:
+        return 0;
     }
 }
 
@@ -205,10 +209,14 @@ std::int32_t CResultDisplay::GetEffectiveRank(Side side, const SideState& state)
 {
     ReadMapInfo(m_Source, m_MapInfo);  // failure: the last known ranks stand
     switch (state.kind) {
-    case UnitKindNone: return 0;
-    case UnitKindRedUser: return m_MapInfo.redRank;
-    case UnitKindBlueUser: return m_MapInfo.blueRank;
-    default: break;
+    case UnitKindNone:
+        return 0;
+    case UnitKindRedUser:
+        return m_MapInfo.redRank;
+    case UnitKindBlueUser:
+        return m_MapInfo.blueRank;
+    default:
+        break;
     }
     const std::int32_t setting = RankSettingOf(side);
     if (setting == 0)

@@ -8,7 +8,8 @@
 // A fixed-size wide text that titles are formatted into: pieces that do not
 // fit are cut off, and the text stays terminated.
 template <std::size_t Capacity>
-class CTitleBuffer {
+class CTitleBuffer
+{
     static_assert(Capacity >= 1, "room for the terminator");
 
 public:

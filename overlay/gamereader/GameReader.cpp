@@ -13,13 +13,14 @@ HANDLE OpenForReading(DWORD dwProcessId)
 }  // namespace
 
 GameReader::GameReader(const std::wstring& strCaption, ProcessOpener openProcess, Clock clock)
-    : m_strCaption(strCaption),
-      m_OpenProcess(openProcess ? std::move(openProcess) : ProcessOpener(OpenForReading)),
+    : m_strCaption(strCaption), m_OpenProcess(openProcess ? std::move(openProcess) : ProcessOpener(OpenForReading)),
       m_Clock(clock ? std::move(clock) : Clock([] { return static_cast<std::uint32_t>(GetTickCount()); }))
-{
-}
+{}
 
-GameReader::~GameReader() { Detach(); }
+GameReader::~GameReader()
+{
+    Detach();
+}
 
 void GameReader::Detach()
 {

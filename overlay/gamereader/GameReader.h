@@ -17,9 +17,9 @@
 struct GameReadFailure {
     enum Step { None, FindWindow, OpenProcess, ReadMemory };
     Step step = None;
-    DWORD error = 0;             // GetLastError() of OpenProcess or ReadProcessMemory
-    DWORD processId = 0;         // the game's process, once its window was found
-    std::uint32_t address = 0;   // the address of a failed read
+    DWORD error = 0;            // GetLastError() of OpenProcess or ReadProcessMemory
+    DWORD processId = 0;        // the game's process, once its window was found
+    std::uint32_t address = 0;  // the address of a failed read
 };
 
 // Reads the running game's memory four bytes at a time. The game is found by
@@ -27,7 +27,8 @@ struct GameReadFailure {
 // open while reads succeed. A failed read finds and opens the game once more
 // before giving up, so a restarted game is picked up by the next read. While
 // the game is absent, reads search for it only as often as the pacer allows.
-class GameReader : public CReadSource {
+class GameReader : public CReadSource
+{
 public:
     // Opens the game's process for reading; null with the thread's last error set on failure.
     using ProcessOpener = std::function<HANDLE(DWORD dwProcessId)>;
@@ -53,8 +54,8 @@ public:
     void BeginRefresh();
     // Each block copied since BeginRefresh, its first address and its bytes:
     // what a refresh read, for a snapshot of it.
-    void VisitBlocks(const std::function<void(std::uint32_t dwBase, const unsigned char* pBytes, std::size_t nSize)>&
-                         visit) const;
+    void VisitBlocks(
+        const std::function<void(std::uint32_t dwBase, const unsigned char* pBytes, std::size_t nSize)>& visit) const;
 
     bool IsAttached() const { return m_hProcess != nullptr; }
     // The game's window found by the last search; null when none was found.
@@ -81,13 +82,13 @@ private:
 
     HANDLE m_hProcess = nullptr;
     HWND m_hWindow = nullptr;
-    std::wstring m_strCaption;                // the game's caption begins with this
-    std::optional<std::wstring> m_strClass;   // never set: the class is not tested
+    std::wstring m_strCaption;               // the game's caption begins with this
+    std::optional<std::wstring> m_strClass;  // never set: the class is not tested
     GameReadFailure m_failure;
     ProcessOpener m_OpenProcess;
     Clock m_Clock;
     CSearchPacer m_Pacer;
     bool m_bBlocks = false;  // reading by blocks, since BeginRefresh
     std::array<Block, kBlockCount> m_Blocks;
-    int m_nNextBlock = 0;    // the copy to replace when all are taken
+    int m_nNextBlock = 0;  // the copy to replace when all are taken
 };

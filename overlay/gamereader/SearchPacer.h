@@ -10,7 +10,8 @@
 // game that was restarted is found again at once.
 // Times are ticks of a 32-bit millisecond counter; elapsed times are unsigned
 // differences, so the counter's wrap does no harm.
-class CSearchPacer {
+class CSearchPacer
+{
 public:
     static constexpr std::uint32_t kDefaultIntervalMs = 1000;
 
@@ -24,7 +25,7 @@ public:
 
 private:
     std::uint32_t m_dwIntervalMs;
-    bool m_bMissed = false;            // the last search did not find the game
+    bool m_bMissed = false;  // the last search did not find the game
     std::uint32_t m_dwMissedAt = 0;
     bool m_bRefreshSinceMiss = false;
 };

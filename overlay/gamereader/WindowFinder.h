@@ -6,12 +6,12 @@
 
 // One search of the desktop's top-level windows, built on the caller's stack.
 struct WindowQuery {
-    DWORD processId = 0;              // non-zero: match by owning process only, all else ignored
-    const wchar_t* caption = nullptr; // pattern for the window text, or absent
+    DWORD processId = 0;                 // non-zero: match by owning process only, all else ignored
+    const wchar_t* caption = nullptr;    // pattern for the window text, or absent
     const wchar_t* className = nullptr;  // pattern for the class name, or absent
-    int mode = MATCH_EXACT;           // MatchMode applied to both patterns
-    bool visibleOnly = false;         // the window must have WS_VISIBLE
-    HWND result = nullptr;            // the first matching window
+    int mode = MATCH_EXACT;              // MatchMode applied to both patterns
+    bool visibleOnly = false;            // the window must have WS_VISIBLE
+    HWND result = nullptr;               // the first matching window
 };
 
 // A window whose text cannot be fetched within 100 ms, or at once when the

@@ -7,7 +7,8 @@
 // (usually over text views), the clock stands still, the panel is absent (its
 // sends answer 0) and the map dialog is always cancelled. Runs the refresh
 // cycle exactly as the overlay would, for the calculator and benchmarks.
-class CHeadlessHost : public COverlayHost {
+class CHeadlessHost : public COverlayHost
+{
 public:
     void AttachDisplay(CResultDisplay* pDisplay) { m_pDisplay = pDisplay; }
 
@@ -28,10 +29,26 @@ public:
     void StopTabPoll() override {}
     bool RunMapDialog(MapInfo&, bool) override { return false; }
 
-    void ClearResults() override { if (m_pDisplay) m_pDisplay->ClearResults(); }
-    void ShowAttackSide() override { if (m_pDisplay) m_pDisplay->ShowAttackSide(); }
-    void ShowGuardSide() override { if (m_pDisplay) m_pDisplay->ShowGuardSide(); }
-    void ShowDamage() override { if (m_pDisplay) m_pDisplay->ShowDamage(); }
+    void ClearResults() override
+    {
+        if (m_pDisplay)
+            m_pDisplay->ClearResults();
+    }
+    void ShowAttackSide() override
+    {
+        if (m_pDisplay)
+            m_pDisplay->ShowAttackSide();
+    }
+    void ShowGuardSide() override
+    {
+        if (m_pDisplay)
+            m_pDisplay->ShowGuardSide();
+    }
+    void ShowDamage() override
+    {
+        if (m_pDisplay)
+            m_pDisplay->ShowDamage();
+    }
 
 private:
     CResultDisplay* m_pDisplay = nullptr;

@@ -10,7 +10,8 @@
 // The overlay without a window: the refresh cycle and the result display
 // wired to text-backed labels and tables exactly as the overlay dialog wires
 // its real controls. The calculator and the benchmarks drive it.
-class CHeadlessOverlay {
+class CHeadlessOverlay
+{
 public:
     explicit CHeadlessOverlay(CReadSource& source);
     CHeadlessOverlay(const CHeadlessOverlay&) = delete;

@@ -8,8 +8,7 @@
 
 CMapDialog::CMapDialog(HWND hOwner, const MapInfo& map, bool bFirstTime)
     : CDialogBase(IDD_MAP_DIALOG, hOwner), m_Map(map), m_bFirstTime(bFirstTime)
-{
-}
+{}
 
 void CMapDialog::DoDataExchange(CDataExchange* pDX)
 {
@@ -77,8 +76,8 @@ void CMapDialog::CentreOnDesktop()
 
 void CMapDialog::OnOK()
 {
-    const MapDialogSelection selection{m_cmbRedUser.GetCurSel(),  m_cmbBlueUser.GetCurSel(),
-                                       m_cmbRedRank.GetCurSel(),  m_cmbBlueRank.GetCurSel(),
+    const MapDialogSelection selection{m_cmbRedUser.GetCurSel(),    m_cmbBlueUser.GetCurSel(),
+                                       m_cmbRedRank.GetCurSel(),    m_cmbBlueRank.GetCurSel(),
                                        m_cmbBrightness.GetCurSel(), m_cmbStartHour.GetCurSel()};
     // Incomplete, or a start hour the local clock cannot convert: the
     // player keeps the dialog and the choices made so far.

@@ -48,14 +48,16 @@ MapDialogSelection SelectionFromMapInfo(const MapInfo& info)
     };
 }
 
-static bool IsChosen(int nItem, int nCount) { return nItem > 0 && nItem < nCount; }
+static bool IsChosen(int nItem, int nCount)
+{
+    return nItem > 0 && nItem < nCount;
+}
 
 bool IsSelectionComplete(const MapDialogSelection& s)
 {
-    return IsChosen(s.redUser, MapUserItemCount) && IsChosen(s.redRank, MapRankItemCount)
-        && IsChosen(s.blueUser, MapUserItemCount) && IsChosen(s.blueRank, MapRankItemCount)
-        && IsChosen(s.brightness, MapBrightnessItemCount)
-        && IsChosen(s.startHour, MapStartHourItemCount);
+    return IsChosen(s.redUser, MapUserItemCount) && IsChosen(s.redRank, MapRankItemCount) &&
+           IsChosen(s.blueUser, MapUserItemCount) && IsChosen(s.blueRank, MapRankItemCount) &&
+           IsChosen(s.brightness, MapBrightnessItemCount) && IsChosen(s.startHour, MapStartHourItemCount);
 }
 
 bool MapInfoFromSelection(const MapDialogSelection& s, MapInfo& info)

@@ -7,10 +7,10 @@
 #include "MapInfo.h"
 
 // Item counts, placeholder (item 0) included.
-constexpr int MapUserItemCount = 27;        // placeholder, 26 genma-users
-constexpr int MapRankItemCount = 51;        // placeholder, "1".."50"
-constexpr int MapBrightnessItemCount = 5;   // placeholder, four kinds
-constexpr int MapStartHourItemCount = 25;   // placeholder, "0".."23"
+constexpr int MapUserItemCount = 27;       // placeholder, 26 genma-users
+constexpr int MapRankItemCount = 51;       // placeholder, "1".."50"
+constexpr int MapBrightnessItemCount = 5;  // placeholder, four kinds
+constexpr int MapStartHourItemCount = 25;  // placeholder, "0".."23"
 
 extern const wchar_t* const MapDialogCaption;
 extern const wchar_t* const MapDialogUnselectedMessage;

@@ -12,7 +12,8 @@ struct TabState {
 
 // Everything the refresh cycle needs of the overlay window and the platform.
 // The overlay dialog implements it; tests script it. Every call returns at once.
-class COverlayHost {
+class COverlayHost
+{
 public:
     virtual ~COverlayHost() = default;
 

@@ -11,10 +11,9 @@
 namespace {
 constexpr std::uint32_t kRightHoldMs = 500;
 constexpr std::uint32_t kTabRepeatMs = 200;
-}
+}  // namespace
 
-CRefreshCycle::CRefreshCycle(COverlayHost& host, CReadSource& source)
-    : m_Host(host), m_Source(source)
+CRefreshCycle::CRefreshCycle(COverlayHost& host, CReadSource& source) : m_Host(host), m_Source(source)
 {
     const std::uint32_t dwNow = m_Host.TickCount();
     m_dwLastLeftDown = dwNow;
@@ -83,8 +82,8 @@ bool CRefreshCycle::TargetFromPanel(TargetInfo& target)
         result.kind = UnitKindGenma;
         result.index = nAnswer;
         result.rank = 1;
-        result.lightRevision = LightRevision(m_MapInfo.brightnessKind,
-                                             m_MapInfo.brightnessKind == 0 ? &scratch.time : nullptr, nAnswer);
+        result.lightRevision =
+            LightRevision(m_MapInfo.brightnessKind, m_MapInfo.brightnessKind == 0 ? &scratch.time : nullptr, nAnswer);
         break;
     }
     // A genma-user the map settings do not name (never read, nor chosen) is

@@ -15,7 +15,8 @@
 // display is recomputed, redrawn or cleared. Driven by the overlay dialog's
 // timer, the mouse hook and the panel's requests; it owns the two cached
 // sides, the panel's settings and the map settings.
-class CRefreshCycle {
+class CRefreshCycle
+{
 public:
     CRefreshCycle(COverlayHost& host, CReadSource& source);
 

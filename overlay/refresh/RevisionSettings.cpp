@@ -7,8 +7,8 @@ bool ApplyRevisionSetting(RevisionSettings& revision, std::uint64_t setting, std
         std::uint64_t maxValue;
     };
     static const Field kFields[] = {
-        {&RevisionSettings::brightness, 3},     {&RevisionSettings::attackRank, 5},
-        {&RevisionSettings::guardRank, 5},      {&RevisionSettings::attackModifier, 3},
+        {&RevisionSettings::brightness, 3},    {&RevisionSettings::attackRank, 5},
+        {&RevisionSettings::guardRank, 5},     {&RevisionSettings::attackModifier, 3},
         {&RevisionSettings::guardModifier, 3},
     };
     if (setting >= sizeof(kFields) / sizeof(kFields[0]) || value > kFields[setting].maxValue)

@@ -14,4 +14,3 @@ bool MayTimerSleep(bool bShown, bool bRightHeld, const SideState& attack)
 {
     return !bShown && !bRightHeld && !TabCouldChangeTechnique(attack);
 }
-

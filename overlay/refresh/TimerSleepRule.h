@@ -11,4 +11,3 @@ bool TabCouldChangeTechnique(const SideState& attack);
 // it could change the technique. Only while a tick could do none of these may
 // the timer sleep; the mouse hook's reports and the panel's requests wake it.
 bool MayTimerSleep(bool bShown, bool bRightHeld, const SideState& attack);
-

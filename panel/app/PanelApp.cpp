@@ -3,7 +3,6 @@
 #include "SingleInstanceApp.h"
 
 class CORVASK_UMApp : public CSingleInstanceApp<CORVASK_UMDlg>
-{
-};
+{};
 
 CORVASK_UMApp theApp;

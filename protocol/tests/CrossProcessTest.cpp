@@ -46,7 +46,8 @@ bool PumpUntil(Done bDone, HANDLE hProcess, DWORD dwTimeoutMs)
     return true;
 }
 
-class CrossProcess : public testing::Test {
+class CrossProcess : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -55,12 +56,11 @@ protected:
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"OrvaskProtocolTest";
         RegisterClassW(&wc);
-        s_hTestWnd = CreateWindowExW(0, wc.lpszClassName, L"protocol test", WS_OVERLAPPED, 0, 0, 10, 10,
-                                     nullptr, nullptr, wc.hInstance, nullptr);
+        s_hTestWnd = CreateWindowExW(0, wc.lpszClassName, L"protocol test", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                                     nullptr, wc.hInstance, nullptr);
         ASSERT_NE(s_hTestWnd, nullptr);
 
-        std::wstring strCmd = L"\"" + PeerPath() + L"\" " +
-                              std::to_wstring(reinterpret_cast<INT_PTR>(s_hTestWnd));
+        std::wstring strCmd = L"\"" + PeerPath() + L"\" " + std::to_wstring(reinterpret_cast<INT_PTR>(s_hTestWnd));
         STARTUPINFOW si = {};
         si.cb = sizeof si;
         PROCESS_INFORMATION pi = {};
@@ -99,10 +99,11 @@ HANDLE CrossProcess::s_hPeer = nullptr;
 
 TEST(RegisteredMessages, TenDistinctNumbersInTheRegisteredRange)
 {
-    const UINT auAll[] = {WM_REG_GLOBAL_MOUSE_HOOK, WM_REG_CHANGE_VISIBLE,  WM_REG_IS_INSIDE_CURSOR,
-                          WM_REG_SET_WINDOW_HANDLE, WM_REG_GET_GENMA_INDEX, WM_REG_REVISION_CHANGE,
-                          WM_REG_SWHO_MAP_DIALOG,   WM_REG_SWAP_ATTACK_GUARD, WM_REG_CHANGE_MAGIC,
-                          WM_REG_EXIT};
+    const UINT auAll[] = {WM_REG_GLOBAL_MOUSE_HOOK, WM_REG_CHANGE_VISIBLE,
+                          WM_REG_IS_INSIDE_CURSOR,  WM_REG_SET_WINDOW_HANDLE,
+                          WM_REG_GET_GENMA_INDEX,   WM_REG_REVISION_CHANGE,
+                          WM_REG_SWHO_MAP_DIALOG,   WM_REG_SWAP_ATTACK_GUARD,
+                          WM_REG_CHANGE_MAGIC,      WM_REG_EXIT};
     std::set<UINT> numbers;
     for (UINT u : auAll) {
         EXPECT_GE(u, 0xC000u);
@@ -124,7 +125,10 @@ TEST_F(CrossProcess, PeerHandedItsWindowOverWithSetWindowHandle)
 // both processes registered the same number and the peer routed it by name.
 TEST_F(CrossProcess, SameNamesGiveSameNumbersInBothProcesses)
 {
-    const struct { const char* pszName; UINT uMsg; } cases[] = {
+    const struct {
+        const char* pszName;
+        UINT uMsg;
+    } cases[] = {
         {"GLOBAL_MOUSE_HOOK", WM_REG_GLOBAL_MOUSE_HOOK}, {"CHANGE_VISIBLE", WM_REG_CHANGE_VISIBLE},
         {"IS_INSIDE_CURSOR", WM_REG_IS_INSIDE_CURSOR},   {"SET_WINDOW_HANDLE", WM_REG_SET_WINDOW_HANDLE},
         {"GET_GENMA_INDEX", WM_REG_GET_GENMA_INDEX},     {"SWHO_MAP_DIALOG", WM_REG_SWHO_MAP_DIALOG},
@@ -136,10 +140,14 @@ TEST_F(CrossProcess, SameNamesGiveSameNumbersInBothProcesses)
 
 TEST_F(CrossProcess, ParametersReachThePeerAndItsResultComesBack)
 {
-    const struct { WPARAM wParam; LPARAM lParam; LRESULT lResult; } cases[] = {
-        {1, 3, 1003},    // attack rank "3"
-        {1, 0, 1000},    // back to the header entry
-        {4, -1, 3999},   // guard modifier, nothing selected
+    const struct {
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT lResult;
+    } cases[] = {
+        {1, 3, 1003},   // attack rank "3"
+        {1, 0, 1000},   // back to the header entry
+        {4, -1, 3999},  // guard modifier, nothing selected
         {0, 0, 0},
     };
     for (const auto& c : cases)
@@ -206,7 +214,11 @@ TEST_F(CrossProcess, ASilentPeerGetsOneSendOfEachKindAndEachSettingsLastValue)
                           s_hPeer, StallMs + 10000));
     // Whether the send that timed out is still delivered late is the
     // platform's affair (this Wine drops it); nothing waits for it.
-    const struct { const char* pszWhat; UINT uMsg; LRESULT lLeast, lMost; } cases[] = {
+    const struct {
+        const char* pszWhat;
+        UINT uMsg;
+        LRESULT lLeast, lMost;
+    } cases[] = {
         {"a question on every tick: one more than the one that timed out", WM_REG_IS_INSIDE_CURSOR, 1, 2},
         {"a press three times", WM_REG_CHANGE_VISIBLE, 1, 1},
         {"four values of one setting and one of another", WM_REG_REVISION_CHANGE, 3, 3},

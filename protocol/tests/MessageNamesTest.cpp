@@ -15,7 +15,9 @@ TEST(MessageNames, SharedNamesAreTheNineDistinctProgramMessages)
 
 TEST(MessageNames, RevisionValueFromComboSelection)
 {
-    const struct { int nIndex, nValue; } cases[] = {
+    const struct {
+        int nIndex, nValue;
+    } cases[] = {
         {-1, -1},  // nothing selected
         {0, 0},    // header entry
         {1, 0},    // first real entry: follow the game

@@ -68,8 +68,8 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR pszCmdLine, int)
     wc.hInstance = hInstance;
     wc.lpszClassName = L"OrvaskProtocolPeer";
     RegisterClassW(&wc);
-    HWND hWnd = CreateWindowExW(0, wc.lpszClassName, L"protocol peer", WS_OVERLAPPED, 0, 0, 10, 10,
-                                nullptr, nullptr, hInstance, nullptr);
+    HWND hWnd = CreateWindowExW(0, wc.lpszClassName, L"protocol peer", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                hInstance, nullptr);
     if (!hWnd)
         return 3;
     if (SendMessageW(hTestWnd, WM_REG_SET_WINDOW_HANDLE, reinterpret_cast<WPARAM>(hWnd), 0) != 1)

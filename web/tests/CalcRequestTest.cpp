@@ -41,7 +41,8 @@ TEST(CalcRequest, AFailureGivesItsMessageAsJson)
         std::string json;
     } cases[] = {
         {"show\n--attack\ngenma:32:1\n--json", R"({"error": "--attack genma:32:1: genma index 32 is outside 0..31"})"},
-        {"show\n--attack\nred:1:x=\"<b>\"", R"({"error": "--attack red:1:x=\"<b>\": expected KEY=NUMBER, got 'x=\"<b>\"'"})"},
+        {"show\n--attack\nred:1:x=\"<b>\"",
+         R"({"error": "--attack red:1:x=\"<b>\": expected KEY=NUMBER, got 'x=\"<b>\"'"})"},
         {"show\n--red-rank", R"({"error": "--red-rank needs a value"})"},
         {"show\n--image\n/etc/passwd\n--json", R"({"error": "--image is not available here"})"},
         {"decode\n--live", R"({"error": "unknown command 'decode'"})"},

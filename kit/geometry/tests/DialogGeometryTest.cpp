@@ -6,12 +6,18 @@
 
 static const PixelRect kScreen{0, 0, 1024, 768};
 
-static PixelRect WindowOfSize(int width, int height) { return {200, 100, 200 + width, 100 + height}; }
+static PixelRect WindowOfSize(int width, int height)
+{
+    return {200, 100, 200 + width, 100 + height};
+}
 
 TEST(GetOffScreenEdges, ReportsEachCrossedEdge)
 {
     const PixelRect win = WindowOfSize(300, 200);
-    struct Case { int x, y; unsigned edges; };
+    struct Case {
+        int x, y;
+        unsigned edges;
+    };
     const Case cases[] = {
         {0, 0, 0},
         {724, 568, 0},  // touching right and bottom exactly is still on screen
@@ -33,10 +39,14 @@ struct Placement {
     int width, height;
     PixelPoint cursor;
     int dx, dy;
-    bool flipLeft; int leftOffset;
-    bool flipTop; int topOffset;
-    bool flipRight; int rightOffset;
-    bool flipBottom; int bottomOffset;
+    bool flipLeft;
+    int leftOffset;
+    bool flipTop;
+    int topOffset;
+    bool flipRight;
+    int rightOffset;
+    bool flipBottom;
+    int bottomOffset;
     PixelPoint expected;
 };
 
@@ -47,21 +57,105 @@ TEST(MoveNearCursor, ClampsOrFlipsPerEdge)
     ASSERT_EQ(half, -166);
     const Placement cases[] = {
         {"fits below cursor", 333, 200, {500, 300}, half, 40, false, 0, false, 0, false, 0, true, -40, {334, 340}},
-        {"bottom flips above", 333, 200, {500, 758}, half, 40, false, 0, false, 0, false, 0, true, -40, {334, 758 - 80 - 200}},
+        {"bottom flips above",
+         333,
+         200,
+         {500, 758},
+         half,
+         40,
+         false,
+         0,
+         false,
+         0,
+         false,
+         0,
+         true,
+         -40,
+         {334, 758 - 80 - 200}},
         {"bottom clamps", 333, 200, {500, 758}, half, 40, false, 0, false, 0, false, 0, false, 0, {334, 568}},
         {"left clamps", 333, 200, {100, 300}, half, 40, false, 0, false, 0, false, 0, true, -40, {0, 340}},
         {"left wins over right", 1100, 200, {512, 300}, -550, 40, false, 0, false, 0, true, 7, true, -40, {0, 340}},
-        {"left flips", 300, 200, {100, 300}, -150, 40, true, 10, false, 0, false, 0, true, -40, {100 + 10 + 150 - 300, 340}},
-        {"right clamps to screen width", 333, 200, {1000, 300}, half, 40, false, 0, false, 0, false, 0, true, -40, {691, 340}},
-        {"right flips", 300, 200, {1000, 300}, 20, 40, false, 0, false, 0, true, -5, true, -40, {1000 - 5 - 20 - 300, 340}},
+        {"left flips",
+         300,
+         200,
+         {100, 300},
+         -150,
+         40,
+         true,
+         10,
+         false,
+         0,
+         false,
+         0,
+         true,
+         -40,
+         {100 + 10 + 150 - 300, 340}},
+        {"right clamps to screen width",
+         333,
+         200,
+         {1000, 300},
+         half,
+         40,
+         false,
+         0,
+         false,
+         0,
+         false,
+         0,
+         true,
+         -40,
+         {691, 340}},
+        {"right flips",
+         300,
+         200,
+         {1000, 300},
+         20,
+         40,
+         false,
+         0,
+         false,
+         0,
+         true,
+         -5,
+         true,
+         -40,
+         {1000 - 5 - 20 - 300, 340}},
         {"top clamps", 300, 200, {500, 10}, 0, -40, false, 0, false, 0, false, 0, false, 0, {500, 0}},
-        {"top wins over bottom", 300, 900, {500, 10}, 0, -40, false, 0, true, 40, false, 0, true, -40, {500, 10 + 40 + 40 - 900}},
-        {"huge offsets do not overflow", 333, 200, {INT_MAX, INT_MAX}, INT_MAX, INT_MAX, false, 0, false, 0, false, 0, false, 0, {691, 568}},
+        {"top wins over bottom",
+         300,
+         900,
+         {500, 10},
+         0,
+         -40,
+         false,
+         0,
+         true,
+         40,
+         false,
+         0,
+         true,
+         -40,
+         {500, 10 + 40 + 40 - 900}},
+        {"huge offsets do not overflow",
+         333,
+         200,
+         {INT_MAX, INT_MAX},
+         INT_MAX,
+         INT_MAX,
+         false,
+         0,
+         false,
+         0,
+         false,
+         0,
+         false,
+         0,
+         {691, 568}},
     };
     for (const Placement& c : cases) {
-        const PixelPoint p = MoveNearCursor(WindowOfSize(c.width, c.height), kScreen, c.cursor, c.dx, c.dy,
-                                            c.flipLeft, c.leftOffset, c.flipTop, c.topOffset,
-                                            c.flipRight, c.rightOffset, c.flipBottom, c.bottomOffset);
+        const PixelPoint p =
+            MoveNearCursor(WindowOfSize(c.width, c.height), kScreen, c.cursor, c.dx, c.dy, c.flipLeft, c.leftOffset,
+                           c.flipTop, c.topOffset, c.flipRight, c.rightOffset, c.flipBottom, c.bottomOffset);
         EXPECT_EQ(p.x, c.expected.x) << c.name;
         EXPECT_EQ(p.y, c.expected.y) << c.name;
     }
@@ -92,11 +186,8 @@ TEST(DisplayOfCursor, TheCursorsDisplayOrTheNearestOne)
         int display;
     };
     const Case cases[] = {
-        {{100, 100}, 0},
-        {{1919, 1079}, 0},
-        {{1920, 0}, 1},
-        {{2500, 700}, 1},
-        {{2500, 900}, 1},  // below the smaller display: the nearest
+        {{100, 100}, 0},  {{1919, 1079}, 0}, {{1920, 0}, 1},
+        {{2500, 700}, 1}, {{2500, 900}, 1},  // below the smaller display: the nearest
         {{-50, 500}, 0},
     };
     for (const Case& c : cases) {

@@ -9,10 +9,16 @@ TEST(DialogUnits, RoundsAsThePlatformsMulDiv)
     const struct {
         int n, numerator, denominator, expected;
     } cases[] = {
-        {9, 96, 72, 12},     {9, 144, 72, 18},  {8, 120, 72, 13},  // 13.33
-        {5, 3, 2, 8},        {-5, 3, 2, -8},    {5, -3, 2, -8},    // halves away from zero
-        {5, 3, -2, -8},      {7, 1, 0, 0},                         // no denominator
-        {INT_MAX, 4, 1, INT_MAX}, {INT_MIN, 4, 1, INT_MIN},        // clamped, not wrapped
+        {9, 96, 72, 12},
+        {9, 144, 72, 18},
+        {8, 120, 72, 13},  // 13.33
+        {5, 3, 2, 8},
+        {-5, 3, 2, -8},
+        {5, -3, 2, -8},  // halves away from zero
+        {5, 3, -2, -8},
+        {7, 1, 0, 0},  // no denominator
+        {INT_MAX, 4, 1, INT_MAX},
+        {INT_MIN, 4, 1, INT_MIN},  // clamped, not wrapped
     };
     for (const auto& c : cases)
         EXPECT_EQ(MulDivRounded(c.n, c.numerator, c.denominator), c.expected)

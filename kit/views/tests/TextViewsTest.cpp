@@ -6,7 +6,7 @@
 namespace {
 constexpr uint32_t kGreen = 0xD2FFD2;
 constexpr uint32_t kRed = 0x0000FF;
-}
+}  // namespace
 
 TEST(TextGrid, LineBackColorByRowAndByColumn)
 {

@@ -14,14 +14,15 @@
 
 namespace {
 
-constexpr int kMomosuke = 0; // red, game code 1
-constexpr int kKukuri = 0;   // genma indifferent to the light
+constexpr int kMomosuke = 0;  // red, game code 1
+constexpr int kKukuri = 0;    // genma indifferent to the light
 
 // Between ﾓﾓｽｹ's reconstructed rows of rank 28 (16 17 10 14 15) and rank 29
 // (16 18 10 15 16); his rank 1 is 7 8 4 6 8.
 constexpr std::int32_t kBetweenRows[5] = {16, 17, 10, 15, 16};
 
-class GameStatsDisplayTest : public ::testing::Test {
+class GameStatsDisplayTest : public ::testing::Test
+{
 protected:
     CTextLabel attackLabel, guardLabel;
     CTextGrid actionTable{ActionTableRows, ActionTableColumns};
@@ -59,8 +60,8 @@ protected:
     // Every text of the five controls after one full pass over source.
     std::vector<std::wstring> Redisplay(CReadSource& source)
     {
-        CResultDisplay display({attackLabel, guardLabel, actionTable, upperTable, lowerTable}, attack, guard,
-                               revision, map, source);
+        CResultDisplay display({attackLabel, guardLabel, actionTable, upperTable, lowerTable}, attack, guard, revision,
+                               map, source);
         display.ClearResults();
         display.ShowAttackSide();
         display.ShowGuardSide();
@@ -78,10 +79,10 @@ TEST_F(GameStatsDisplayTest, AttackerBetweenTableRowsIsCalculatedWithTheGamesSta
 {
     CMemoryImage game = Game(kBetweenRows);
     SetSide(attack, UnitKindRedUser, kMomosuke, 1);
-    SetSide(guard, UnitKindGenma, kKukuri, 1); // 7 8 16 8 11
+    SetSide(guard, UnitKindGenma, kKukuri, 1);  // 7 8 16 8 11
     Redisplay(game);
 
-    EXPECT_EQ(map.redRank, 1); // no row matches
+    EXPECT_EQ(map.redRank, 1);  // no row matches
     EXPECT_EQ(attackLabel.GetText(), L"ﾓﾓｽｹ(閻魔)");
     // 召喚 at speed 16: recovery rows 1 and 2, column 16 (rank 1's speed 8 gives 50 and 67).
     EXPECT_EQ(actionTable.GetCellText(0, 0), L"召喚");
@@ -98,7 +99,7 @@ TEST_F(GameStatsDisplayTest, AttackerBetweenTableRowsIsCalculatedWithTheGamesSta
 TEST_F(GameStatsDisplayTest, GuardBetweenTableRowsIsCalculatedWithTheGamesStats)
 {
     CMemoryImage game = Game(kBetweenRows);
-    SetSide(attack, UnitKindGenma, kKukuri, 1); // attack 7, group 1
+    SetSide(attack, UnitKindGenma, kKukuri, 1);  // attack 7, group 1
     SetSide(guard, UnitKindRedUser, kMomosuke, 1);
     Redisplay(game);
     // 攻撃 from the front at 0%: 7 - defence 17 = index -10, which damage row
@@ -109,7 +110,7 @@ TEST_F(GameStatsDisplayTest, GuardBetweenTableRowsIsCalculatedWithTheGamesStats)
 
 TEST_F(GameStatsDisplayTest, StatsMatchingARowOrNotUsableGiveTheRowsFigures)
 {
-    const UnitStats& rank8 = UserStatsTable[kMomosuke][7]; // the lowest of its equal rows
+    const UnitStats& rank8 = UserStatsTable[kMomosuke][7];  // the lowest of its equal rows
     const std::int32_t matching[5] = {rank8.attack, rank8.defence, rank8.magicAttack, rank8.magicDefence, rank8.speed};
     const std::int32_t impossible[5] = {16, 17, 10, 15, 27};
     const struct {
@@ -137,4 +138,4 @@ TEST_F(GameStatsDisplayTest, StatsMatchingARowOrNotUsableGiveTheRowsFigures)
     }
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,8 @@ constexpr int kDearuma = 1;   // genma favoured by the light
 constexpr int kIshigo = 7;    // genma favoured by the dark
 constexpr int kKukuri = 0;    // genma indifferent to the light
 
-class ResultDisplayTest : public ::testing::Test {
+class ResultDisplayTest : public ::testing::Test
+{
 protected:
     CTextLabel attackLabel, guardLabel;
     CTextGrid actionTable{ActionTableRows, ActionTableColumns};
@@ -31,8 +32,8 @@ protected:
     RevisionSettings revision;
     MapInfo map;
     CMemoryImage game;  // empty: every read fails and the map keeps its values
-    CResultDisplay display{{attackLabel, guardLabel, actionTable, upperTable, lowerTable},
-                           attack, guard, revision, map, game};
+    CResultDisplay display{
+        {attackLabel, guardLabel, actionTable, upperTable, lowerTable}, attack, guard, revision, map, game};
 
     ResultDisplayTest()
     {
@@ -162,8 +163,8 @@ TEST_F(ResultDisplayTest, GenmaUserRankIsTheMapsAsReadFromTheGame)
     const std::int32_t expectedRank = MatchUserRank(0, stats);
     ASSERT_NE(expectedRank, map.redRank);
 
-    CResultDisplay live({attackLabel, guardLabel, actionTable, upperTable, lowerTable}, attack, guard, revision,
-                        map, running);
+    CResultDisplay live({attackLabel, guardLabel, actionTable, upperTable, lowerTable}, attack, guard, revision, map,
+                        running);
     SetSide(attack, UnitKindRedUser, 0, 0);
     EXPECT_EQ(live.GetEffectiveRank(Side::Attack, attack), expectedRank);
     EXPECT_EQ(map.redRank, expectedRank);  // the map now holds the game's rank
@@ -220,9 +221,8 @@ TEST_F(ResultDisplayTest, EffectiveSideAppliesThePanelSettings)
         std::int32_t modifier;
         std::int32_t ability, speed;
     } cases[] = {
-        {UnitKindGenma, 0, -4, -4}, {UnitKindGenma, 1, 4, 4},    {UnitKindGenma, 2, 0, 0},
-        {UnitKindGenma, 3, -4, -4}, {UnitKindGenma, 8, 0, 0},    {UnitKindRedUser, 0, -4, 0},
-        {UnitKindRedUser, 1, 4, 0}, {UnitKindNone, 1, 0, 0},
+        {UnitKindGenma, 0, -4, -4}, {UnitKindGenma, 1, 4, 4},    {UnitKindGenma, 2, 0, 0},   {UnitKindGenma, 3, -4, -4},
+        {UnitKindGenma, 8, 0, 0},   {UnitKindRedUser, 0, -4, 0}, {UnitKindRedUser, 1, 4, 0}, {UnitKindNone, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SetSide(guard, c.kind, c.kind == UnitKindGenma ? kDearuma : kHimika, 2, true);

@@ -12,7 +12,8 @@ namespace {
 // A window of this process that counts the caption requests it gets: each
 // window search asks a visible one once, so the count tells how many searches
 // ran. A hidden one is never asked.
-class CSearchCounter {
+class CSearchCounter
+{
 public:
     explicit CSearchCounter(bool bVisible = true)
     {
@@ -21,8 +22,8 @@ public:
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"OrvaskSearchCounter";
         RegisterClassW(&wc);
-        m_hWnd = CreateWindowExW(0, wc.lpszClassName, L"counter", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                 wc.hInstance, nullptr);
+        m_hWnd = CreateWindowExW(0, wc.lpszClassName, L"counter", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
+                                 nullptr);
         // The style alone keeps the window off the display.
         if (bVisible)
             SetWindowLongW(m_hWnd, GWL_STYLE, GetWindowLongW(m_hWnd, GWL_STYLE) | WS_VISIBLE);
@@ -71,19 +72,20 @@ TEST(GameReader, ReadsTheValuesTheSimulatorHolds)
 
     const std::wstring strCaption = UniqueGameCaption();
     CSimProcess sim;
-    ASSERT_TRUE(sim.Start(strCaption, L"--image \"" + strImage + L"\" --set 0x92f4b0=90 --set 0x907130=-7 "
+    ASSERT_TRUE(sim.Start(strCaption, L"--image \"" + strImage +
+                                          L"\" --set 0x92f4b0=90 --set 0x907130=-7 "
                                           L"--set 0xa0eb2c=0xffffffff --set 0x9071b8=0x7fffffff"));
     DeleteFileW(strImage.c_str());
 
     GameReader reader(strCaption);
-    const struct { DWORD dwAddress; std::int32_t nValue; } cases[] = {
-        {0xa0e514, 600},         // from the image
-        {0xa0eb40, 0x903cbe},
-        {0x92f4b0, 90},          // --set
-        {0x907130, -7},
-        {0xa0eb2c, -1},          // --set after the image wins
-        {0x9071b8, 0x7fffffff},
-        {0xa0eb88, 0},           // never set: zero
+    const struct {
+        DWORD dwAddress;
+        std::int32_t nValue;
+    } cases[] = {
+        {0xa0e514, 600},                         // from the image
+        {0xa0eb40, 0x903cbe},   {0x92f4b0, 90},  // --set
+        {0x907130, -7},         {0xa0eb2c, -1},  // --set after the image wins
+        {0x9071b8, 0x7fffffff}, {0xa0eb88, 0},   // never set: zero
     };
     for (const auto& c : cases) {
         std::int32_t nValue = 12345;
@@ -94,12 +96,17 @@ TEST(GameReader, ReadsTheValuesTheSimulatorHolds)
 
     // Values changed while attached are seen by the next read; parameters
     // that do not fit the game's 32 bits store nothing anywhere.
-    const struct { WPARAM wAddress; LPARAM lValue; LRESULT lResult; std::int32_t nRead; } sends[] = {
+    const struct {
+        WPARAM wAddress;
+        LPARAM lValue;
+        LRESULT lResult;
+        std::int32_t nRead;
+    } sends[] = {
         {0xa0eb88, 4, 1, 4},
-        {0x100, 5, 0, 4},                            // outside the simulated memory
-        {(WPARAM{1} << 32) | 0xa0eb88, 6, 0, 4},     // address beyond 32 bits
-        {0xa0eb88, (LPARAM{1} << 32) | 7, 0, 4},     // value beyond 32 bits
-        {0xa0eb88, LPARAM{0xFFFFFFFF}, 1, -1},       // a zero-extended 32-bit value
+        {0x100, 5, 0, 4},                         // outside the simulated memory
+        {(WPARAM{1} << 32) | 0xa0eb88, 6, 0, 4},  // address beyond 32 bits
+        {0xa0eb88, (LPARAM{1} << 32) | 7, 0, 4},  // value beyond 32 bits
+        {0xa0eb88, LPARAM{0xFFFFFFFF}, 1, -1},    // a zero-extended 32-bit value
         {0xa0eb88, -2, 1, -2},
     };
     for (const auto& c : sends) {

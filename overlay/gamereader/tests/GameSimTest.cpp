@@ -39,7 +39,11 @@ TEST(GameSimulator, ControlsWriteTheGameMemory)
     GameReader reader(strCaption);
     const HWND hSim = sim.Window();
 
-    const struct { int nId, nIndex; std::uint32_t dwAddress; std::int32_t nValue; } selections[] = {
+    const struct {
+        int nId, nIndex;
+        std::uint32_t dwAddress;
+        std::int32_t nValue;
+    } selections[] = {
         {IdPointed, 1, AddrPointedUnit, RedUserIdentifier},
         {IdPointed, 2, AddrPointedUnit, BlueUserIdentifier},
         {IdPointed, 3 + 31, AddrPointedUnit, GenmaIdentifierTable[31]},
@@ -78,8 +82,7 @@ TEST(GameSimulator, ControlsWriteTheGameMemory)
     SelectItem(hSim, IdRedCode, 8);
     SelectItem(hSim, IdRedRank, 9);
     const UnitStats& stats = UserStatsTable[UserIndexOfCode(8)][9];
-    const std::int32_t anExpected[] = {stats.attack, stats.defence, stats.magicAttack, stats.magicDefence,
-                                       stats.speed};
+    const std::int32_t anExpected[] = {stats.attack, stats.defence, stats.magicAttack, stats.magicDefence, stats.speed};
     EXPECT_EQ(ReadOrFail(reader, AddrRedUserCode), 8);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(ReadOrFail(reader, AddrRedUserStats + 4 * i), anExpected[i]) << "stat " << i;
@@ -131,14 +134,14 @@ TEST(GameSimulator, DecodesLikeTheMemoryImageItHolds)
 TEST(GameSimulator, BadArgumentsEndItWithAnError)
 {
     const wchar_t* const cases[] = {
-        L"--set 0x92f4b0",         // no value
-        L"--set 92f4b0=1",         // address without 0x
+        L"--set 0x92f4b0",  // no value
+        L"--set 92f4b0=1",  // address without 0x
         L"--set 0x92f4b0=abc",
         L"--set #=1",
-        L"--set 0x10=1",           // outside the simulated memory
+        L"--set 0x10=1",  // outside the simulated memory
         L"--image Z:\\no\\such\\file.txt",
         L"--bogus",
-        L"--caption",              // missing its text
+        L"--caption",  // missing its text
     };
     for (const wchar_t* pszArgs : cases)
         EXPECT_EQ(CSimProcess::RunToExit(pszArgs), static_cast<DWORD>(GameSimExitBadArguments))
@@ -150,8 +153,9 @@ TEST(GameSimulator, ToRunningHandsValuesToTheRunningSimulator)
     const std::wstring strCaption = UniqueGameCaption();
     CSimProcess sim;
     ASSERT_TRUE(sim.Start(strCaption));  // the reader finds visible games only
-    EXPECT_EQ(CSimProcess::RunToExit(L"--to-running --caption \"" + strCaption + L"\" --set 0xa0eb2c=80 --set 0xa0eb88=4"),
-              static_cast<DWORD>(GameSimExitOk));
+    EXPECT_EQ(
+        CSimProcess::RunToExit(L"--to-running --caption \"" + strCaption + L"\" --set 0xa0eb2c=80 --set 0xa0eb88=4"),
+        static_cast<DWORD>(GameSimExitOk));
     GameReader reader(strCaption);
     std::int32_t nDamage = 0, nLevel = 0;
     ASSERT_TRUE(reader.ReadDword(0xa0eb2c, nDamage));

@@ -5,7 +5,8 @@
 #include <string>
 
 // The game simulator as a child process of a test. The destructor ends it.
-class CSimProcess {
+class CSimProcess
+{
 public:
     CSimProcess() = default;
     CSimProcess(const CSimProcess&) = delete;

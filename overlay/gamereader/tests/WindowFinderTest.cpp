@@ -13,7 +13,8 @@ namespace {
 constexpr const wchar_t* TestClass = L"OrvaskFinderTestWindow";
 
 // A top-level window of this process, destroyed with the object.
-class CTestWindow {
+class CTestWindow
+{
 public:
     CTestWindow(const std::wstring& strCaption, bool bVisible)
     {
@@ -22,8 +23,8 @@ public:
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = TestClass;
         RegisterClassW(&wc);
-        m_hWnd = CreateWindowExW(0, TestClass, strCaption.c_str(), WS_POPUP, 0, 0, 4, 4, nullptr, nullptr,
-                                 wc.hInstance, nullptr);
+        m_hWnd = CreateWindowExW(0, TestClass, strCaption.c_str(), WS_POPUP, 0, 0, 4, 4, nullptr, nullptr, wc.hInstance,
+                                 nullptr);
         // The finder looks only at the WS_VISIBLE style. Setting the style
         // directly keeps the window off the display, which spares each test
         // window a two-second unmapping wait under a bare X server.
@@ -48,7 +49,10 @@ WindowQuery GameQuery(const std::wstring& strCaption)
 TEST(WindowFinder, GameCaptionMayBeFollowedButNotPreceded)
 {
     const std::wstring strGame = UniqueGameCaption();  // the game's caption plus a tag
-    const struct { std::wstring strCaption; bool bFound; } cases[] = {
+    const struct {
+        std::wstring strCaption;
+        bool bFound;
+    } cases[] = {
         {strGame, true},
         {strGame + L" Ver1.01", true},
         {L" " + strGame, false},
@@ -81,15 +85,20 @@ TEST(WindowFinder, ClassNamePatternAndQueriesWithoutPatterns)
 {
     const std::wstring strTag = UniqueGameCaption();
     CTestWindow window(strTag, false);
-    const struct { const wchar_t* pszCaption; const wchar_t* pszClass; int nMode; bool bMatch; } cases[] = {
+    const struct {
+        const wchar_t* pszCaption;
+        const wchar_t* pszClass;
+        int nMode;
+        bool bMatch;
+    } cases[] = {
         {nullptr, TestClass, MATCH_EXACT, true},
         {nullptr, L"FinderTest", MATCH_CONTAINS, true},
         {nullptr, L"FinderTest", MATCH_EXACT, false},
         {strTag.c_str(), TestClass, MATCH_PREFIX, true},
-        {strTag.c_str(), L"Other", MATCH_PREFIX, false},   // both patterns must match
+        {strTag.c_str(), L"Other", MATCH_PREFIX, false},  // both patterns must match
         {L"Other", TestClass, MATCH_PREFIX, false},
-        {nullptr, nullptr, MATCH_CONTAINS, false},         // nothing to match by
-        {L"", nullptr, MATCH_CONTAINS, true},              // an empty pattern is in every text
+        {nullptr, nullptr, MATCH_CONTAINS, false},  // nothing to match by
+        {L"", nullptr, MATCH_CONTAINS, true},       // an empty pattern is in every text
     };
     for (const auto& c : cases) {
         WindowQuery query;

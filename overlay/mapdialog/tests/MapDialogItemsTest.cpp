@@ -72,7 +72,11 @@ TEST_F(MapDialogItems, PreselectsFromMapInfo)
 {
     const int none = MapNoSelection;
     const std::int64_t b = kTokyo2000;
-    struct Case { const char* name; MapInfo info; MapDialogSelection expected; };
+    struct Case {
+        const char* name;
+        MapInfo info;
+        MapDialogSelection expected;
+    };
     const Case cases[] = {
         {"never read: all placeholders", Info(-1, 25, 1, 50, 0, b + 13 * 3600), {0, 0, 0, 0, 0, 0}},
         {"ends of every list", Info(0, 25, 1, 50, 0, b + 13 * 3600), {1, 26, 1, 50, 1, 14}},
@@ -86,8 +90,10 @@ TEST_F(MapDialogItems, PreselectsFromMapInfo)
         {"rank 0 and kind -1 hit the placeholders", Info(5, 5, 0, 0, -1, b), {6, 6, 0, 0, 0, 1}},
         {"extreme start times", Info(0, 0, 1, 1, 0, std::numeric_limits<std::int64_t>::min()), {1, 1, 1, 1, 1, none}},
         {"extreme start times", Info(0, 0, 1, 1, 0, std::numeric_limits<std::int64_t>::max()), {1, 1, 1, 1, 1, none}},
-        {"extreme fields", Info(std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 1, 1,
-                                std::numeric_limits<int>::max(), b), {none, none, 1, 1, none, 1}},
+        {"extreme fields",
+         Info(std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 1, 1, std::numeric_limits<int>::max(),
+              b),
+         {none, none, 1, 1, none, 1}},
     };
     for (const Case& c : cases)
         ExpectSelection(SelectionFromMapInfo(c.info), c.expected, c.name);

@@ -18,7 +18,8 @@ using Calls = std::vector<std::string>;
 
 // Records, in order, every call that changes something: display passes,
 // window placement and the sends to the panel and to the overlay itself.
-class CScriptedHost : public COverlayHost {
+class CScriptedHost : public COverlayHost
+{
 public:
     std::uint32_t dwNow = 1000;
     std::uint32_t dwDoubleClick = 500;
@@ -100,7 +101,8 @@ public:
 };
 
 // A memory image of a game in a battle, counting the reads made of it.
-class CGameImage : public CMemoryImage {
+class CGameImage : public CMemoryImage
+{
 public:
     int nReads = 0;
 
@@ -109,8 +111,8 @@ public:
         SetDword(AddrElapsedMinutes, 90);
         SetDword(AddrClockMinutes, 600);
         SetDword(AddrBrightnessWord, 0x01000000);  // always bright
-        SetDword(AddrRedUserCode, 1);               // genma-user index 0
-        SetDword(AddrBlueUserCode, 2);              // genma-user index 2
+        SetDword(AddrRedUserCode, 1);              // genma-user index 0
+        SetDword(AddrBlueUserCode, 2);             // genma-user index 2
         for (std::uint32_t i = 0; i < 5; ++i) {
             SetDword(AddrRedUserStats + 4 * i, 0);  // matches no rank: rank 1
             SetDword(AddrBlueUserStats + 4 * i, 0);
@@ -120,7 +122,8 @@ public:
         SetDword(AddrStrengthened, 0);
         SetDword(AddrWeakened, 0);
     }
-    void PointAtGenma(int index, int level = 1) {
+    void PointAtGenma(int index, int level = 1)
+    {
         SetDword(AddrPointedUnit, GenmaIdentifierTable[index]);
         SetDword(AddrGenmaLevel, level - 1);
     }
@@ -138,7 +141,8 @@ public:
 constexpr std::intptr_t kWheelToUser = -120;
 constexpr std::intptr_t kWheelAway = 120;
 
-class RefreshCycleTest : public ::testing::Test {
+class RefreshCycleTest : public ::testing::Test
+{
 protected:
     CScriptedHost host;
     CGameImage game;
@@ -188,10 +192,7 @@ protected:
         host.tabTaps.emplace_back(dwDown, dwDown + 20);
     }
     // A mouse event reported at the host's current time.
-    int Hook(std::uint64_t message, std::intptr_t lParam = 0)
-    {
-        return cycle.OnHookEvent(message, lParam, host.dwNow);
-    }
+    int Hook(std::uint64_t message, std::intptr_t lParam = 0) { return cycle.OnHookEvent(message, lParam, host.dwNow); }
     Calls Wheel(std::intptr_t lParam)
     {
         EXPECT_EQ(Hook(HookMouseWheel, lParam), 1);
@@ -416,7 +417,7 @@ TEST_F(RefreshCycleTest, LeftPressesWithinTheDoubleClickTimeToggleTheOverlay)
         std::uint32_t dwAfter;
         Calls expected;
     } presses[] = {
-        {600, {}},                // first press, long after construction
+        {600, {}},                 // first press, long after construction
         {500, {"Place", "Show"}},  // exactly the double-click time
         {100, {"Hide"}},           // third press within the time of the second
         {501, {}},
@@ -482,7 +483,7 @@ TEST_F(RefreshCycleTest, PressesAreTimedByWhenTheyHappenedNotWhenHandled)
     // A right press is held from when it happened.
     host.dwNow = 20400;
     cycle.OnHookEvent(HookRightButtonDown, 0, 20000);
-    EXPECT_EQ(Tick(50), Calls{"Place"});  // 450 ms held (the overlay is shown)
+    EXPECT_EQ(Tick(50), Calls{"Place"});                    // 450 ms held (the overlay is shown)
     EXPECT_EQ(Tick(100), (Calls{"TogglePanel", "Place"}));  // 550 ms
 }
 
@@ -720,8 +721,8 @@ TEST_F(RefreshCycleTest, OtherMouseMessagesAreAnsweredAndIgnored)
 {
     game.PointAtGenma(0);
     // A full-width message number is not cut down to a known one.
-    for (std::uint64_t message : {0x200ull, 0x202ull, 0x203ull, 0x206ull, 0x20Bull, 0xFFFFFFFFull, 0x100000201ull,
-                                  0x10000020Aull})
+    for (std::uint64_t message :
+         {0x200ull, 0x202ull, 0x203ull, 0x206ull, 0x20Bull, 0xFFFFFFFFull, 0x100000201ull, 0x10000020Aull})
         EXPECT_EQ(Hook(message, -120), 1);
     EXPECT_EQ(host.Take(), Calls{});
     EXPECT_EQ(game.nReads, 0);

@@ -78,7 +78,10 @@ TEST(GenmaNameGrid, MarkMovesAndStaysOnLastCell)
 
 TEST(GenmaNameGrid, EntryCodes)
 {
-    struct Case { int row, col, code; const wchar_t* text; };
+    struct Case {
+        int row, col, code;
+        const wchar_t* text;
+    };
     const Case cases[] = {
         {7, 3, 31, nullptr},
         {3, 2, 19, nullptr},
