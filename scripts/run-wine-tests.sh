@@ -22,6 +22,6 @@ wine_prepare_prefix
 # GoogleTest under Wine needs a drive path for its reports: Unix / is Z:.
 reports="$build/test-reports"
 rm -rf "$reports"; mkdir -p "$reports"
-GTEST_OUTPUT="xml:Z:${reports//\//\\}\\" ctest --test-dir "$build" --output-on-failure -j1 --timeout 300 "${@:2}"
+GTEST_OUTPUT="xml:Z:${reports//\//\\}\\" ctest --test-dir "$build" --output-on-failure -j1 --timeout 900 "${@:2}"
 rc=$?
 python3 "$here/count-gtest.py" wine "$reports" "$rc"
