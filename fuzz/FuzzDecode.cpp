@@ -105,7 +105,7 @@ void FuzzImage(FuzzedDataProvider& data)
     }
     TargetInfo target;
     if (ReadTargetInfo(image, map, target)) {
-        Require(target.kind >= 0 && target.kind <= 3);
+        Require(target.kind >= UnitKindNone && target.kind <= UnitKindGenma);
         if (target.kind == UnitKindGenma) {
             Require(target.index >= 0 && target.index < GenmaCount && target.rank >= 1 && target.rank <= 5);
         }
@@ -129,8 +129,8 @@ void FuzzCalculations(FuzzedDataProvider& data)
 
     ActionResult result;
     if (ComputeDamage(position, attacker, guard, result)) {
-        Require(result.calcClass >= 2 && result.calcClass <= 4);
-        Require(result.calcClass == 2 || result.cells.size() == DamageRowCount);
+        Require(result.calcClass >= CalcClassStatus && result.calcClass <= CalcClassMagic);
+        Require(result.calcClass == CalcClassStatus || result.cells.size() == DamageRowCount);
     }
     if (RecoveryRow(position, attacker, result)) {
         Require(result.stayText.size() <= 15 && result.moveText.size() <= 15 && result.effectText.size() <= 15);
@@ -158,7 +158,7 @@ void FuzzCalculations(FuzzedDataProvider& data)
     try {
         const std::int32_t calcClass = CalcClassOf(data.ConsumeIntegralInRange<std::int32_t>(-3, 12),
                                                    data.ConsumeIntegralInRange<std::int32_t>(-1, 5));
-        Require(calcClass >= 0 && calcClass <= 4);
+        Require(calcClass >= CalcClassNothing && calcClass <= CalcClassMagic);
     } catch (const CTableError&) {
     }
 }

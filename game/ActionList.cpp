@@ -4,8 +4,7 @@ namespace {
 
 bool IsUser(const SideState& side)
 {
-    return (side.kind == UnitKindRedUser || side.kind == UnitKindBlueUser) && side.index >= 0 &&
-           side.index < GenmaUserCount;
+    return IsGenmaUserKind(side.kind) && side.index >= 0 && side.index < GenmaUserCount;
 }
 
 bool IsGenma(const SideState& side)

@@ -49,11 +49,6 @@ bool IsCalculable(const SideState& side)
     return StatsOf(side, stats);
 }
 
-bool IsUserSide(const SideState& side)
-{
-    return side.kind == UnitKindRedUser || side.kind == UnitKindBlueUser;
-}
-
 void FillDamageCells(const SideState& attacker, const SideState& guard, const TechniqueInfo& technique,
                      ActionResult& result)
 {
@@ -85,8 +80,8 @@ void FillDamageCells(const SideState& attacker, const SideState& guard, const Te
 std::int32_t CalcClassOf(std::int32_t calcKind, std::int32_t calcTableIndex)
 {
     switch (calcKind) {
-    case -1:
-        return 0;
+    case CalcKindNothing:
+        return CalcClassNothing;
     case 0:
     case 1:
     case 5:
@@ -94,17 +89,17 @@ std::int32_t CalcClassOf(std::int32_t calcKind, std::int32_t calcTableIndex)
     case 7:
     case 8:
     case 9:
-        return 1;
+        return CalcClassSupport;
     case 2:
     case 3:
     case 4:
-        return 2;
-    case 10:
+        return CalcClassStatus;
+    case CalcKindDamage:
         if (calcTableIndex == 1) {
-            return 3;
+            return CalcClassPhysical;
         }
         if (calcTableIndex == 2) {
-            return 4;
+            return CalcClassMagic;
         }
         break;
     default:
@@ -172,9 +167,9 @@ bool ComputeDamage(std::int32_t nPosition, const SideState& attacker, const Side
     const TechniqueInfo& technique = TechniqueTable[entry.technique];
     const std::int32_t calcClass = CalcClassOf(technique);
 
-    if (technique.calcKind == 10) {
+    if (technique.calcKind == CalcKindDamage) {
         // Of a genma-user's magic only the chosen one is shown.
-        if (calcClass == 4 && IsUserSide(attacker) &&
+        if (calcClass == CalcClassMagic && IsGenmaUserKind(attacker.kind) &&
             SelectablePosition(attacker, entry.technique) != attacker.techniqueChoice) {
             return false;
         }
@@ -183,10 +178,10 @@ bool ComputeDamage(std::int32_t nPosition, const SideState& attacker, const Side
         return true;
     }
 
-    if (calcClass != 2) {
+    if (calcClass != CalcClassStatus) {
         return false;  // support and "nothing" actions have no figure against the guard
     }
-    result.calcClass = 2;
+    result.calcClass = CalcClassStatus;
     AssignDecimal(result.effectText, RateFigure(technique.calcKind, InteractionIndex(attacker, guard, technique, 0)));
     return true;
 }

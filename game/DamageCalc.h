@@ -6,9 +6,8 @@
 
 #include <cstdint>
 
-// Calculation class of a technique: 0 nothing, 1 support, 2 status,
-// 3 physical damage, 4 magic damage. An invalid pair raises the table error
-// (TableError.h).
+// Calculation class of a technique (CalcClassNothing .. CalcClassMagic). An
+// invalid pair raises the table error (TableError.h).
 std::int32_t CalcClassOf(std::int32_t calcKind, std::int32_t calcTableIndex);
 std::int32_t CalcClassOf(const TechniqueInfo& technique);
 

@@ -21,10 +21,10 @@ bool ArePossibleStats(const UnitStats& stats)
 
 bool GameStatsOfUser(const MapInfo& map, std::int32_t kind, std::int32_t index, UnitStats& stats)
 {
-    const bool bRed = kind == UnitKindRedUser;
-    if (!bRed && kind != UnitKindBlueUser) {
+    if (!IsGenmaUserKind(kind)) {
         return false;
     }
+    const bool bRed = kind == UnitKindRedUser;
     const std::int32_t user = bRed ? map.redUser : map.blueUser;
     const UnitStats& read = bRed ? map.redStats : map.blueStats;
     if (!(bRed ? map.redStatsFromGame : map.blueStatsFromGame) || index != user || user < 0 || user >= GenmaUserCount ||

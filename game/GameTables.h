@@ -26,10 +26,14 @@ constexpr std::int32_t SlotOwnFirst = 88;          // the unit's own (first) act
 constexpr std::int32_t SlotOwnFurther = 99;        // a genma-user's further own actions
 constexpr std::int32_t TechniqueBodhisattva = 29;  // "菩薩掌": effect shown as ★
 
+// Special values of TechniqueInfo::calcKind; 0..9 name a rate-table row.
+constexpr std::int32_t CalcKindNothing = -1;
+constexpr std::int32_t CalcKindDamage = 10;  // damage table from rate rows 10..14
+
 struct TechniqueInfo {
     const wchar_t* name;
     const wchar_t* subName;
-    std::int32_t calcKind;        // -1 nothing, 0..9 effect/status rate row, 10 damage
+    std::int32_t calcKind;        // CalcKindNothing, 0..9 effect/status rate row, CalcKindDamage
     std::int32_t calcTableIndex;  // which stats are compared (0..4)
     std::int32_t directionMode;   // 0 none, 1 growing with direction, 2 flat +4 behind only
     std::int32_t indexBonus;      // added to the rate-table index

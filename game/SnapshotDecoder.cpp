@@ -193,7 +193,7 @@ bool ReadTargetInfo(CReadSource& source, const MapInfo& map, TargetInfo& target)
     }
 
     if (target.kind == UnitKindGenma) {
-        const std::int64_t* pTime = map.brightnessKind == 0 ? &target.time : nullptr;
+        const std::int64_t* pTime = map.brightnessKind == BrightnessVarying ? &target.time : nullptr;
         target.lightRevision = LightRevision(map.brightnessKind, pTime, target.index);
     } else {
         target.lightRevision = 0;
@@ -246,7 +246,7 @@ std::int32_t LightRevision(std::int32_t brightnessKind, const std::int64_t* pTim
     enum Phase { Bright, Twilight, Dark };
     Phase phase = Twilight;
     switch (brightnessKind) {
-    case 0: {
+    case BrightnessVarying: {
         int nHour = -1;
         if (pTime == nullptr || !LocalHourOf(*pTime, nHour)) {
             nHour = -1;
@@ -260,13 +260,13 @@ std::int32_t LightRevision(std::int32_t brightnessKind, const std::int64_t* pTim
         }
         break;
     }
-    case 1:
+    case BrightnessAlwaysBright:
         phase = Bright;
         break;
-    case 2:
+    case BrightnessAlwaysTwilight:
         phase = Twilight;
         break;
-    case 3:
+    case BrightnessAlwaysDark:
         phase = Dark;
         break;
     default:

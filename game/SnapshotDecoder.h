@@ -51,5 +51,5 @@ bool ReadMapInfo(CReadSource& source, MapInfo& map);
 bool ReadTargetInfo(CReadSource& source, const MapInfo& map, TargetInfo& target);
 
 // Light revision +2, 0 or -2 of genma nGenma. pTime is needed only for
-// brightness kind 0 (its local hour picks the phase; nullptr counts as dark).
+// BrightnessVarying (its local hour picks the phase; nullptr counts as dark).
 std::int32_t LightRevision(std::int32_t brightnessKind, const std::int64_t* pTime, std::int32_t nGenma);

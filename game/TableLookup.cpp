@@ -14,7 +14,7 @@ const wchar_t* GenmaUserName(int nIndex)
 
 bool StatsOf(std::int32_t kind, std::int32_t index, std::int32_t level, UnitStats& stats)
 {
-    if (kind == UnitKindRedUser || kind == UnitKindBlueUser) {
+    if (IsGenmaUserKind(kind)) {
         if (index < 0 || index >= GenmaUserCount || level < 1 || level > UserRankCount) {
             return false;
         }
@@ -37,7 +37,7 @@ bool StatsOf(const SideState& side, UnitStats& stats)
         return false;
     }
     // The game's own stats of a genma-user replace a row that only stands in for them.
-    if (side.statsFromGame && (side.kind == UnitKindRedUser || side.kind == UnitKindBlueUser)) {
+    if (side.statsFromGame && IsGenmaUserKind(side.kind)) {
         stats = side.gameStats;
     }
     return true;
@@ -67,5 +67,5 @@ bool IsSelectableTechnique(std::int32_t technique)
         return false;
     }
     const TechniqueInfo& info = TechniqueTable[technique];
-    return info.calcKind == 10 && info.calcTableIndex == 2;
+    return info.calcKind == CalcKindDamage && info.calcTableIndex == 2;
 }

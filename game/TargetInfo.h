@@ -10,6 +10,12 @@ enum : std::int32_t {
     UnitKindGenma = 3,
 };
 
+// True for the two genma-user kinds (red and blue).
+constexpr bool IsGenmaUserKind(std::int32_t kind)
+{
+    return kind == UnitKindRedUser || kind == UnitKindBlueUser;
+}
+
 // The unit the game points at, as decoded in one refresh. For kind 0 only
 // kind, index (-1) and time are meaningful.
 struct TargetInfo {

@@ -111,19 +111,19 @@ TEST(DamageTest, WorkedExamples)
     const SideState momosuke = User(0, 1);
     ActionResult result;
     ASSERT_TRUE(ComputeDamage(2, kukuri, momosuke, result));  // 攻撃
-    EXPECT_EQ(result.calcClass, 3);
+    EXPECT_EQ(result.calcClass, CalcClassPhysical);
     EXPECT_EQ(CellsText(result), L"2 2 3 3 / 2 2 3 3 / 2 2 2 3 / 1 2 2 3 / 1 2 2 2");
     const std::int32_t indices[DirectionCount] = {-1, 0, 2, 3};
     for (int j = 0; j < DirectionCount; ++j) {
         EXPECT_EQ(InteractionIndex(kukuri, momosuke, TechniqueTable[3], j), indices[j]);
     }
     ASSERT_TRUE(ComputeDamage(3, kukuri, momosuke, result));  // 術
-    EXPECT_EQ(result.calcClass, 4);
+    EXPECT_EQ(result.calcClass, CalcClassMagic);
     EXPECT_EQ(CellsText(result), L"7 7 8 8 / 6 7 7 8 / 6 6 7 7 / 5 6 6 6 / 5 5 6 6");
 
     ActionResult status;
     ASSERT_TRUE(ComputeDamage(6, User(1, 1), kukuri, status));  // ﾋﾐｶ's 金槌
-    EXPECT_EQ(status.calcClass, 2);
+    EXPECT_EQ(status.calcClass, CalcClassStatus);
     EXPECT_EQ(status.effectText, L"160");
     EXPECT_TRUE(status.cells.empty());
 }

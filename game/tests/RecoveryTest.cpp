@@ -40,10 +40,10 @@ TEST(RecoveryTest, RowSetsClassAndKeepsCells)
     result.cells.resize(5);
     result.cells[0][0] = L"9";
     ASSERT_TRUE(RecoveryRow(3, Side(3, 0, 1), result));
-    EXPECT_EQ(result.calcClass, 4);
+    EXPECT_EQ(result.calcClass, CalcClassMagic);
     EXPECT_EQ(result.cells[0][0], L"9");
     ASSERT_TRUE(RecoveryRow(5, Side(2, 1, 1), result));
-    EXPECT_EQ(result.calcClass, 1);
+    EXPECT_EQ(result.calcClass, CalcClassSupport);
 
     result.name = L"old";
     EXPECT_FALSE(RecoveryRow(4, Side(3, 0, 1), result));

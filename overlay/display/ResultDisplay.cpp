@@ -32,7 +32,7 @@ std::int32_t ModifiedRevision(std::int32_t modifier, std::int32_t gameRevision)
 
 const wchar_t* UnitName(const SideState& state)
 {
-    if (state.kind == UnitKindRedUser || state.kind == UnitKindBlueUser)
+    if (IsGenmaUserKind(state.kind))
         return GenmaUserName(state.index);
     if (state.kind == UnitKindGenma)
         return GenmaName(state.index);
@@ -160,14 +160,14 @@ void CResultDisplay::ShowDamage()
         if (!ComputeDamage(i, attacker, guard, result))
             continue;
         switch (result.calcClass) {
-        case 2:
+        case CalcClassStatus:
             if (i < m_Views.actionTable.GetRowCount())
                 m_Views.actionTable.SetCellText(i, 3, result.effectText.c_str());
             break;
-        case 3:
+        case CalcClassPhysical:
             FillDamageTable(m_Views.upperTable, result);
             break;
-        case 4:
+        case CalcClassMagic:
             FillDamageTable(m_Views.lowerTable, result);
             break;
         default:

@@ -1,6 +1,5 @@
 #include "RefreshCycle.h"
 
-#include "ActionList.h"
 #include "GameTables.h"
 #include "SideRules.h"
 #include "SnapshotDecoder.h"
@@ -82,14 +81,13 @@ bool CRefreshCycle::TargetFromPanel(TargetInfo& target)
         result.kind = UnitKindGenma;
         result.index = nAnswer;
         result.rank = 1;
-        result.lightRevision =
-            LightRevision(m_MapInfo.brightnessKind, m_MapInfo.brightnessKind == 0 ? &scratch.time : nullptr, nAnswer);
+        result.lightRevision = LightRevision(
+            m_MapInfo.brightnessKind, m_MapInfo.brightnessKind == BrightnessVarying ? &scratch.time : nullptr, nAnswer);
         break;
     }
     // A genma-user the map settings do not name (never read, nor chosen) is
     // no target.
-    if ((result.kind == UnitKindRedUser || result.kind == UnitKindBlueUser) &&
-        (result.index < 0 || result.index >= GenmaUserCount))
+    if (IsGenmaUserKind(result.kind) && (result.index < 0 || result.index >= GenmaUserCount))
         return false;
     result.abilityRevision = 0;
     result.speedRevision = 0;
@@ -321,9 +319,7 @@ int CRefreshCycle::SwapSides()
 
 int CRefreshCycle::NextTechnique()
 {
-    const bool bUserSide = m_Attack.kind == UnitKindRedUser || m_Attack.kind == UnitKindBlueUser;
-    std::int32_t nCount = 0;
-    if (m_Attack.pinned && bUserSide && CountSelectableTechniques(m_Attack, nCount) && nCount >= 2) {
+    if (const std::int32_t nCount = TabTechniqueCount(m_Attack); nCount >= 2) {
         // Widened so that a choice at the top of the range cannot overflow.
         const std::int64_t nNext = (static_cast<std::int64_t>(m_Attack.techniqueChoice) + 1) % nCount;
         m_Attack.techniqueChoice = static_cast<std::int32_t>(nNext < 0 ? nNext + nCount : nNext);

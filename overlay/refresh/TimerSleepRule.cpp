@@ -2,12 +2,17 @@
 
 #include "ActionList.h"
 
+std::int32_t TabTechniqueCount(const SideState& attack)
+{
+    std::int32_t nCount = 0;
+    if (!attack.pinned || !IsGenmaUserKind(attack.kind) || !CountSelectableTechniques(attack, nCount) || nCount < 2)
+        return 0;
+    return nCount;
+}
+
 bool TabCouldChangeTechnique(const SideState& attack)
 {
-    if (!attack.pinned || (attack.kind != UnitKindRedUser && attack.kind != UnitKindBlueUser))
-        return false;
-    std::int32_t count = 0;
-    return CountSelectableTechniques(attack, count) && count >= 2;
+    return TabTechniqueCount(attack) >= 2;
 }
 
 bool MayTimerSleep(bool bShown, bool bRightHeld, const SideState& attack)

@@ -2,8 +2,13 @@
 
 #include "SideState.h"
 
-// Whether TAB can change anything: the attack side is a pinned genma-user
-// with two or more techniques to choose from.
+#include <cstdint>
+
+// The number of techniques TAB cycles through: the attack side's selectable
+// techniques when it is a pinned genma-user with two or more of them, else 0.
+std::int32_t TabTechniqueCount(const SideState& attack);
+
+// Whether TAB can change anything: TabTechniqueCount is not 0.
 bool TabCouldChangeTechnique(const SideState& attack);
 
 // Whether the overlay's refresh timer may stop. A tick follows the cursor

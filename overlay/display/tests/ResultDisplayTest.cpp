@@ -286,11 +286,11 @@ TEST_F(ResultDisplayTest, DamageGoesToTheTableOfItsClassAndTheGuardRowIsHighligh
     for (int i = 0; i < ActionCount(a); ++i) {
         if (!ComputeDamage(i, a, d, result))
             continue;
-        if (result.calcClass == 2)
+        if (result.calcClass == CalcClassStatus)
             status.emplace_back(i, result.effectText);
-        else if (result.calcClass == 3)
+        else if (result.calcClass == CalcClassPhysical)
             physical = result.cells;
-        else if (result.calcClass == 4)
+        else if (result.calcClass == CalcClassMagic)
             magic = result.cells;
     }
     ASSERT_FALSE(magic.empty());
