@@ -1,5 +1,9 @@
 #pragma once
 
+#ifdef _WIN32
+#include "Handle.h"
+#endif
+
 #include <string>
 
 // A file this program makes and never one that was there: Create makes it
@@ -27,7 +31,7 @@ private:
 
     std::string m_strPath;
 #ifdef _WIN32
-    void* m_hFile = nullptr;  // HANDLE
+    CHandle m_File;
 #else
     int m_nFile = -1;
 #endif

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 CNewFile::~CNewFile()
 {
     CloseAndRemove();
@@ -13,9 +15,8 @@ bool CNewFile::Create(const std::string& strPath, std::string& strError)
 {
     CloseAndRemove();
     // CREATE_NEW fails with ERROR_FILE_EXISTS when the name exists.
-    const HANDLE hFile =
-        CreateFileA(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE) {
+    CHandle file(CreateFileA(strPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
         const DWORD dwError = GetLastError();
         strError = strPath + (dwError == ERROR_FILE_EXISTS || dwError == ERROR_ALREADY_EXISTS
                                   ? FileExistsReason
@@ -23,13 +24,13 @@ bool CNewFile::Create(const std::string& strPath, std::string& strError)
         return false;
     }
     m_strPath = strPath;
-    m_hFile = hFile;
+    m_File = std::move(file);
     return true;
 }
 
 bool CNewFile::Write(const std::string& strBytes, std::string& strError)
 {
-    if (!m_hFile) {
+    if (!m_File) {
         strError = "no file was created";
         return false;
     }
@@ -37,7 +38,7 @@ bool CNewFile::Write(const std::string& strBytes, std::string& strError)
     while (nDone < strBytes.size()) {
         const std::size_t nChunk = strBytes.size() - nDone < 0x10000000 ? strBytes.size() - nDone : 0x10000000;
         DWORD dwWritten = 0;
-        if (!WriteFile(m_hFile, strBytes.data() + nDone, static_cast<DWORD>(nChunk), &dwWritten, nullptr) ||
+        if (!WriteFile(m_File.Get(), strBytes.data() + nDone, static_cast<DWORD>(nChunk), &dwWritten, nullptr) ||
             dwWritten == 0) {
             strError = m_strPath + ": cannot be written: " + WindowsErrorText(GetLastError());
             CloseAndRemove();
@@ -45,9 +46,8 @@ bool CNewFile::Write(const std::string& strBytes, std::string& strError)
         }
         nDone += dwWritten;
     }
-    const bool bClosed = CloseHandle(m_hFile) != FALSE;
-    m_hFile = nullptr;
-    if (!bClosed) {
+    // The last chance to hear of a failed write.
+    if (!m_File.Close()) {
         strError = m_strPath + ": cannot be written: " + WindowsErrorText(GetLastError());
         DeleteFileA(m_strPath.c_str());
         return false;
@@ -57,9 +57,8 @@ bool CNewFile::Write(const std::string& strBytes, std::string& strError)
 
 void CNewFile::CloseAndRemove()
 {
-    if (m_hFile) {
-        CloseHandle(m_hFile);
-        m_hFile = nullptr;
+    if (m_File) {
+        m_File.Reset();
         DeleteFileA(m_strPath.c_str());
     }
 }

@@ -25,6 +25,7 @@
 #define GLOBALMOUSEHOOK_BUILD
 #include "GlobalMouseHook.h"
 
+#include "Handle.h"
 #include "MessageNames.h"
 
 #include "HookWatch.h"
@@ -98,7 +99,7 @@ void SetHookAgain()
         UnhookWindowsHookEx(hOld);
 }
 
-HANDLE g_hThread;
+CHandle g_Thread;
 DWORD g_dwThreadId;
 
 constexpr wchar_t kEventWindowClass[] = L"GlobalMouseHookEvents";
@@ -203,26 +204,25 @@ DWORD WINAPI HookThread(LPVOID pParam)
 // Starts the hook's thread and waits until it has set the hook (or ended).
 bool StartHookThread()
 {
-    ThreadStart start{CreateEventW(nullptr, TRUE, FALSE, nullptr), false};
-    if (!start.hReady)
+    const CHandle ready(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!ready)
         return false;
-    g_hThread = CreateThread(nullptr, 0, HookThread, &start, 0, &g_dwThreadId);
-    if (g_hThread) {
-        const HANDLE handles[] = {start.hReady, g_hThread};
+    ThreadStart start{ready.Get(), false};
+    g_Thread.Reset(CreateThread(nullptr, 0, HookThread, &start, 0, &g_dwThreadId));
+    if (g_Thread) {
+        const HANDLE handles[] = {ready.Get(), g_Thread.Get()};
         WaitForMultipleObjects(2, handles, FALSE, INFINITE);
     }
-    CloseHandle(start.hReady);
-    return g_hThread && start.bHooked;
+    return g_Thread && start.bHooked;
 }
 
 void StopHookThread()
 {
-    if (!g_hThread)
+    if (!g_Thread)
         return;
     PostThreadMessageW(g_dwThreadId, WM_QUIT, 0, 0);
-    WaitForSingleObject(g_hThread, INFINITE);
-    CloseHandle(g_hThread);
-    g_hThread = nullptr;
+    WaitForSingleObject(g_Thread.Get(), INFINITE);
+    g_Thread.Reset();
     g_dwThreadId = 0;
 }
 #else

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Dialog.h"
 #include "Gdi.h"
+#include "Handle.h"
 #include "MessageMap.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,48 @@ TEST(ClassLayerObjects, NamedMutexKnowsWhetherItExistedBefore)
     EXPECT_FALSE(other.m_bAlreadyExisted);
     EXPECT_TRUE(first.Lock(0));
     EXPECT_TRUE(first.Unlock());
+}
+
+// A kernel handle is open while the platform still answers for it.
+bool IsOpen(HANDLE hObject)
+{
+    DWORD dwFlags = 0;
+    return ::GetHandleInformation(hObject, &dwFlags) != FALSE;
+}
+
+TEST(ClassLayerObjects, KernelHandleClosesWhatItOwnsOnce)
+{
+    const HANDLE hFirst = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE hSecond = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_TRUE(hFirst && hSecond);
+    {
+        CHandle owner(hFirst);
+        owner.Reset(hSecond);
+        EXPECT_FALSE(IsOpen(hFirst));  // replaced: closed
+        CHandle moved(std::move(owner));
+        EXPECT_FALSE(owner);
+        EXPECT_EQ(moved.Get(), hSecond);
+        EXPECT_TRUE(IsOpen(hSecond));
+    }
+    EXPECT_FALSE(IsOpen(hSecond));  // closed by the destructor of its last owner
+
+    const HANDLE hKept = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    {
+        CHandle owner(hKept);
+        EXPECT_EQ(owner.Release(), hKept);
+    }
+    EXPECT_TRUE(IsOpen(hKept));  // given away: the caller closes it
+    CHandle closer(hKept);
+    EXPECT_TRUE(closer.Close());
+    EXPECT_FALSE(closer);
+    EXPECT_FALSE(IsOpen(hKept));
+
+    // Both failure values are empty and never passed to CloseHandle.
+    for (const HANDLE hEmpty : {HANDLE{nullptr}, INVALID_HANDLE_VALUE}) {
+        CHandle empty(hEmpty);
+        EXPECT_FALSE(empty);
+        EXPECT_FALSE(empty.Close());
+    }
 }
 
 TEST(ClassLayerObjects, GdiWrappersDeleteWhatTheyReplace)

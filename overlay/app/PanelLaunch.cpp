@@ -3,13 +3,14 @@
 #include "PanelPath.h"
 
 #include <string>
+#include <utility>
 
 namespace {
-PROCESS_INFORMATION g_early{};
+PanelProcess g_early;
 bool g_bEarly = false;
 }  // namespace
 
-bool LaunchPanel(PROCESS_INFORMATION& pi)
+bool LaunchPanel(PanelProcess& panel)
 {
     // Taken from the overlay's own folder, never from the current directory:
     // whoever starts the overlay chooses that one.
@@ -20,8 +21,13 @@ bool LaunchPanel(PROCESS_INFORMATION& pi)
     si.cb = sizeof(si);
     si.dwFlags = STARTF_USESHOWWINDOW;
     si.wShowWindow = SW_SHOWNOACTIVATE;  // the game keeps the keyboard
-    pi = PROCESS_INFORMATION{};
-    return ::CreateProcessW(strPanel.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != FALSE;
+    PROCESS_INFORMATION pi{};
+    if (!::CreateProcessW(strPanel.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    CHandle thread(pi.hThread);  // not needed: closed at once
+    panel.process.Reset(pi.hProcess);
+    panel.dwProcessId = pi.dwProcessId;
+    return true;
 }
 
 void LaunchPanelEarly()
@@ -30,22 +36,19 @@ void LaunchPanelEarly()
         g_bEarly = LaunchPanel(g_early);
 }
 
-bool TakeEarlyPanelLaunch(PROCESS_INFORMATION& pi)
+bool TakeEarlyPanelLaunch(PanelProcess& panel)
 {
     if (!g_bEarly)
         return false;
-    pi = g_early;
-    g_early = PROCESS_INFORMATION{};
+    panel = std::move(g_early);
+    g_early = PanelProcess{};
     g_bEarly = false;
     return true;
 }
 
 void EndUntakenPanelLaunch()
 {
-    PROCESS_INFORMATION pi{};
-    if (!TakeEarlyPanelLaunch(pi))
-        return;
-    ::TerminateProcess(pi.hProcess, 1);
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
+    PanelProcess panel;
+    if (TakeEarlyPanelLaunch(panel))
+        ::TerminateProcess(panel.process.Get(), 1);
 }

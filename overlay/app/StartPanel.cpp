@@ -27,14 +27,14 @@ bool HasEnded(HANDLE hProcess)
 // set up and shown. Some platforms report the new process idle before its
 // dialog exists, so the search goes on until the start-up time is over or
 // the panel has ended.
-bool FindPanelDialog(const PROCESS_INFORMATION& pi, DWORD dwStart, HWND& hPanel)
+bool FindPanelDialog(const PanelProcess& panel, DWORD dwStart, HWND& hPanel)
 {
     for (;;) {
-        if (FindDialogByProcessId(pi.dwProcessId, hPanel) && ::IsWindowVisible(hPanel))
+        if (FindDialogByProcessId(panel.dwProcessId, hPanel) && ::IsWindowVisible(hPanel))
             return true;
         if (::GetTickCount() - dwStart >= kPanelReadyMs)
             return false;
-        if (::WaitForSingleObject(pi.hProcess, kPollMs) == WAIT_OBJECT_0)
+        if (::WaitForSingleObject(panel.process.Get(), kPollMs) == WAIT_OBJECT_0)
             return false;  // a second panel ends at once
     }
 }
@@ -52,28 +52,23 @@ bool HandOver(HWND hPanel, HWND hOverlay)
 
 bool CORVASK_UDlg::StartPanel()
 {
-    PROCESS_INFORMATION pi{};
-    if (!TakeEarlyPanelLaunch(pi) && !LaunchPanel(pi))
+    PanelProcess panel;
+    if (!TakeEarlyPanelLaunch(panel) && !LaunchPanel(panel))
         return false;
-    ::CloseHandle(pi.hThread);
     const DWORD dwStart = ::GetTickCount();
     // The wait for input idle only shortens the search; the search has the last word.
-    ::WaitForInputIdle(pi.hProcess, kPanelReadyMs);
-    const bool bFound = FindPanelDialog(pi, dwStart, m_hPanelWnd);
+    ::WaitForInputIdle(panel.process.Get(), kPanelReadyMs);
+    const bool bFound = FindPanelDialog(panel, dwStart, m_hPanelWnd);
     // A panel that ended by itself (another one holds the lock) leaves nothing to mend.
-    if (!bFound && HasEnded(pi.hProcess)) {
-        ::CloseHandle(pi.hProcess);
+    if (!bFound && HasEnded(panel.process.Get()))
         return false;
-    }
     // A panel that does not take its overlay's window is of no use.
-    if (bFound && HandOver(m_hPanelWnd, m_hWnd)) {
-        ::CloseHandle(pi.hProcess);
+    if (bFound && HandOver(m_hPanelWnd, m_hWnd))
         return true;
-    }
     // Never one program alone: the panel ends with the overlay, and the
     // player hears why neither is there.
-    ::TerminateProcess(pi.hProcess, 1);
-    ::CloseHandle(pi.hProcess);
+    ::TerminateProcess(panel.process.Get(), 1);
+    panel.process.Reset();
     m_hPanelWnd = nullptr;
     ::MessageBoxW(m_hWnd, PanelStartNoticeText, PanelStartNoticeCaption,
                   MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TOPMOST);

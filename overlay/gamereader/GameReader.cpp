@@ -26,10 +26,7 @@ void GameReader::Detach()
 {
     for (Block& block : m_Blocks)
         block.valid = false;  // copies of a process that may be gone
-    if (m_hProcess) {
-        CloseHandle(m_hProcess);
-        m_hProcess = nullptr;
-    }
+    m_Process.Reset();
 }
 
 bool GameReader::Attach()
@@ -49,8 +46,8 @@ bool GameReader::Attach()
 
     DWORD dwProcessId = 0;
     GetWindowThreadProcessId(query.result, &dwProcessId);
-    m_hProcess = m_OpenProcess(dwProcessId);
-    if (!m_hProcess) {
+    m_Process.Reset(m_OpenProcess(dwProcessId));
+    if (!m_Process) {
         m_failure = {GameReadFailure::OpenProcess, GetLastError(), dwProcessId};
         return false;
     }
@@ -75,12 +72,12 @@ bool GameReader::AttachPaced()
 bool GameReader::ReadOnce(std::uint32_t dwAddress, std::int32_t& nValue) const
 {
     const void* pAddress = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(dwAddress));
-    return ReadProcessMemory(m_hProcess, pAddress, &nValue, sizeof nValue, nullptr) != FALSE;
+    return ReadProcessMemory(m_Process.Get(), pAddress, &nValue, sizeof nValue, nullptr) != FALSE;
 }
 
 bool GameReader::ReadDword(std::uint32_t dwAddress, std::int32_t& nValue)
 {
-    if (!m_hProcess && !AttachPaced())
+    if (!m_Process && !AttachPaced())
         return false;
     if (m_bBlocks && ReadFromBlock(dwAddress, nValue))
         return true;
@@ -120,7 +117,7 @@ void GameReader::VisitBlocks(
 bool GameReader::ReadBlockOnce(Block& block) const
 {
     const void* pAddress = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(block.base));
-    return ReadProcessMemory(m_hProcess, pAddress, block.bytes.data(), kBlockSize, nullptr) != FALSE;
+    return ReadProcessMemory(m_Process.Get(), pAddress, block.bytes.data(), kBlockSize, nullptr) != FALSE;
 }
 
 // False sends the caller to a read of the value alone: a value across two

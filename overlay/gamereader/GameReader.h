@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameCaption.h"
+#include "Handle.h"
 #include "ReadSource.h"
 #include "SearchPacer.h"
 
@@ -57,7 +58,7 @@ public:
     void VisitBlocks(
         const std::function<void(std::uint32_t dwBase, const unsigned char* pBytes, std::size_t nSize)>& visit) const;
 
-    bool IsAttached() const { return m_hProcess != nullptr; }
+    bool IsAttached() const { return m_Process.IsValid(); }
     // The game's window found by the last search; null when none was found.
     HWND GameWindow() const { return m_hWindow; }
     // Cleared by a successful Attach; a later failed step overwrites it.
@@ -80,7 +81,7 @@ private:
     bool ReadFromBlock(std::uint32_t dwAddress, std::int32_t& nValue);
     bool ReadBlockOnce(Block& block) const;
 
-    HANDLE m_hProcess = nullptr;
+    CHandle m_Process;
     HWND m_hWindow = nullptr;
     std::wstring m_strCaption;               // the game's caption begins with this
     std::optional<std::wstring> m_strClass;  // never set: the class is not tested

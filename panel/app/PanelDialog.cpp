@@ -27,6 +27,14 @@ void Fill(CComboBoxBase& box, const wchar_t* const (&items)[N])
 
 // Posted by the watch on the overlay's process when it has ended.
 constexpr UINT WM_OVERLAY_ENDED = WM_APP + 1;
+// A setting's box sends its own id less IDC_BRIGHTNESS as the setting's
+// number in "WM_REG_REVISION_CHANGE".
+static_assert(IDC_BRIGHTNESS - IDC_BRIGHTNESS == RevisionBrightness);
+static_assert(IDC_ATTACK_RANK - IDC_BRIGHTNESS == RevisionAttackRank);
+static_assert(IDC_GUARD_RANK - IDC_BRIGHTNESS == RevisionGuardRank);
+static_assert(IDC_ATTACK_MODIFIER - IDC_BRIGHTNESS == RevisionAttackModifier);
+static_assert(IDC_GUARD_MODIFIER - IDC_BRIGHTNESS == RevisionGuardModifier);
+
 }  // namespace
 
 CORVASK_UMDlg::CORVASK_UMDlg() : CDialogBase(IDD_ORVASK_UM_DIALOG) {}

@@ -6,19 +6,19 @@ namespace {
 DWORD ParentProcessId()
 {
     const DWORD dwSelf = ::GetCurrentProcessId();
-    HANDLE hSnapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (hSnapshot == INVALID_HANDLE_VALUE)
+    const CHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot)
         return 0;
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof(entry);
     DWORD dwParent = 0;
-    for (BOOL bMore = ::Process32FirstW(hSnapshot, &entry); bMore; bMore = ::Process32NextW(hSnapshot, &entry)) {
+    for (BOOL bMore = ::Process32FirstW(snapshot.Get(), &entry); bMore;
+         bMore = ::Process32NextW(snapshot.Get(), &entry)) {
         if (entry.th32ProcessID == dwSelf) {
             dwParent = entry.th32ParentProcessID;
             break;
         }
     }
-    ::CloseHandle(hSnapshot);
     return dwParent;
 }
 
@@ -35,17 +35,15 @@ bool StartedBeforeThisProcess(HANDLE hProcess)
 }
 }  // namespace
 
-HANDLE OpenParentProcess()
+CHandle OpenParentProcess()
 {
     const DWORD dwParent = ParentProcessId();
     if (dwParent == 0)
-        return nullptr;
-    HANDLE hProcess = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwParent);
-    if (hProcess && !StartedBeforeThisProcess(hProcess)) {
-        ::CloseHandle(hProcess);
-        hProcess = nullptr;
-    }
-    return hProcess;
+        return CHandle();
+    CHandle process(::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwParent));
+    if (process && !StartedBeforeThisProcess(process.Get()))
+        process.Reset();
+    return process;
 }
 
 bool IsWindowOfParentProcess(HWND hWnd)

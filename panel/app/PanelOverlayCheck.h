@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Handle.h"
+
 #include <windows.h>
 
 // True when hWnd is a window of the process that started this one. The
@@ -10,4 +12,4 @@ bool IsWindowOfParentProcess(HWND hWnd);
 // The process that started this one, opened to wait for its end; null when
 // it cannot be told apart: none is known, it may not be opened, or its id
 // now belongs to a process younger than this one.
-HANDLE OpenParentProcess();
+CHandle OpenParentProcess();

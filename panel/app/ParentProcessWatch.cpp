@@ -10,13 +10,13 @@ CParentProcessWatch::~CParentProcessWatch()
 bool CParentProcessWatch::Start(HWND hWnd, UINT message)
 {
     Stop();
-    m_hProcess = OpenParentProcess();
-    if (!m_hProcess)
+    m_Process = OpenParentProcess();
+    if (!m_Process)
         return false;
     m_hWnd = hWnd;
     m_uMessage = message;
     // A wait of the platform's thread pool: no thread of our own, no timer.
-    if (!::RegisterWaitForSingleObject(&m_hWait, m_hProcess, OnEnded, this, INFINITE, WT_EXECUTEONLYONCE)) {
+    if (!::RegisterWaitForSingleObject(&m_hWait, m_Process.Get(), OnEnded, this, INFINITE, WT_EXECUTEONLYONCE)) {
         m_hWait = nullptr;
         Stop();
         return false;
@@ -26,18 +26,17 @@ bool CParentProcessWatch::Start(HWND hWnd, UINT message)
 
 void CParentProcessWatch::Stop()
 {
-    // Waits for a running callback, which reads the members below.
+    // Waits for a running callback, which reads the members below; only then
+    // may the process handle the wait uses be closed.
     if (m_hWait)
         ::UnregisterWaitEx(m_hWait, INVALID_HANDLE_VALUE);
     m_hWait = nullptr;
-    if (m_hProcess)
-        ::CloseHandle(m_hProcess);
-    m_hProcess = nullptr;
+    m_Process.Reset();
 }
 
 bool CParentProcessWatch::HasEnded() const
 {
-    return m_hProcess && ::WaitForSingleObject(m_hProcess, 0) == WAIT_OBJECT_0;
+    return m_Process && ::WaitForSingleObject(m_Process.Get(), 0) == WAIT_OBJECT_0;
 }
 
 void CALLBACK CParentProcessWatch::OnEnded(PVOID pContext, BOOLEAN)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Handle.h"
+
 #include <windows.h>
 
 // Tells the panel's window when the overlay that started it has ended. A
@@ -24,8 +26,8 @@ public:
 private:
     static void CALLBACK OnEnded(PVOID pContext, BOOLEAN bTimedOut);
 
-    HANDLE m_hProcess = nullptr;
-    HANDLE m_hWait = nullptr;
+    CHandle m_Process;
+    HANDLE m_hWait = nullptr;  // the thread pool's, ended by UnregisterWaitEx
     HWND m_hWnd = nullptr;
     UINT m_uMessage = 0;
 };
