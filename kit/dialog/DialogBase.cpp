@@ -77,11 +77,6 @@ void CDialogBase::ShowWithoutActivating()
     ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
 }
 
-unsigned CDialogBase::GetOffScreenEdges(HWND hWnd, int x, int y) const
-{
-    return ::GetOffScreenEdges(WindowPixelRect(hWnd), x, y, WindowPixelRect(::GetDesktopWindow()));
-}
-
 const std::vector<PixelRect>& CDialogBase::Displays()
 {
     if (m_Displays.empty())
@@ -89,17 +84,7 @@ const std::vector<PixelRect>& CDialogBase::Displays()
     return m_Displays;
 }
 
-bool CDialogBase::MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
-                                 bool flipRight, int rightOffset, bool flipBottom, int bottomOffset)
-{
-    POINT pt{};
-    ::GetCursorPos(&pt);
-    return MoveNearCursor(pt, dx, dy, flipLeft, leftOffset, flipTop, topOffset, flipRight, rightOffset, flipBottom,
-                          bottomOffset);
-}
-
-bool CDialogBase::MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, int leftOffset, bool flipTop,
-                                 int topOffset, bool flipRight, int rightOffset, bool flipBottom, int bottomOffset)
+bool CDialogBase::MoveNearCursor(POINT ptCursor, const CursorPlacement& placement)
 {
     // With several displays the window stays on the one that holds the
     // cursor (the game's), not on the primary one.
@@ -107,8 +92,7 @@ bool CDialogBase::MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, 
     const std::vector<PixelRect>& displays = Displays();
     const PixelRect fallback = displays.empty() ? WindowPixelRect(::GetDesktopWindow()) : PixelRect{};
     const PixelRect display = ::DisplayOfCursor(displays.data(), static_cast<int>(displays.size()), cursor, fallback);
-    PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), display, cursor, dx, dy, flipLeft, leftOffset, flipTop,
-                                      topOffset, flipRight, rightOffset, flipBottom, bottomOffset);
+    const PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), display, cursor, placement);
     // Called on every refresh while the cursor may rest: no call when there
     // is nothing to move.
     const PixelRect current = WindowPixelRect(m_hWnd);

@@ -38,17 +38,10 @@ public:
     // Whole-window region when bShow, an empty one otherwise.
     void SetRegionVisible(bool bShow);
 
-    // Screen edges (OFFSCREEN_* bits) hWnd, at its current size, would cross
-    // with its top-left corner at (x, y); the screen is the desktop window.
-    unsigned GetOffScreenEdges(HWND hWnd, int x, int y) const;
-    // Moves the dialog to the cursor offset by (dx, dy); an edge it would cross
-    // clamps it, or with that edge's flip switch puts it on the other side.
-    // True when the dialog moved (it stays put when already there).
-    bool MoveNearCursor(int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset, bool flipRight,
-                        int rightOffset, bool flipBottom, int bottomOffset);
-    // The same for a cursor position the caller has already read.
-    bool MoveNearCursor(POINT ptCursor, int dx, int dy, bool flipLeft, int leftOffset, bool flipTop, int topOffset,
-                        bool flipRight, int rightOffset, bool flipBottom, int bottomOffset);
+    // Moves the dialog beside the cursor at ptCursor, on the display that
+    // holds it, as placement says. True when the dialog moved (it stays put
+    // when already there).
+    bool MoveNearCursor(POINT ptCursor, const CursorPlacement& placement);
     // Shows the dialog without taking the keyboard from the window in front;
     // from then on no show of it activates it. Called at the end of the
     // dialog's initialisation, which then returns FALSE: setting the focus

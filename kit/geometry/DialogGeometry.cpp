@@ -35,10 +35,11 @@ unsigned GetOffScreenEdges(const PixelRect& window, int x, int y, const PixelRec
     return EdgesAt(window, x, y, screen);
 }
 
-PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor, int dx, int dy,
-                          bool flipLeft, int leftOffset, bool flipTop, int topOffset, bool flipRight, int rightOffset,
-                          bool flipBottom, int bottomOffset)
+PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor,
+                          const CursorPlacement& placement)
 {
+    const int dx = placement.dx;
+    const int dy = placement.dy;
     const int64_t width = W(window);
     const int64_t height = H(window);
     const int64_t x0 = int64_t{cursor.x} + dx;
@@ -48,15 +49,15 @@ PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, Pixe
 
     int64_t x = x0;
     if (edges & OFFSCREEN_LEFT)
-        x = flipLeft ? int64_t{cursor.x} + leftOffset - dx - width : screen.left;
+        x = placement.left.flip ? int64_t{cursor.x} + placement.left.offset - dx - width : screen.left;
     else if (edges & OFFSCREEN_RIGHT)
-        x = flipRight ? int64_t{cursor.x} + rightOffset - dx - width : screen.right - width;
+        x = placement.right.flip ? int64_t{cursor.x} + placement.right.offset - dx - width : screen.right - width;
 
     int64_t y = y0;
     if (edges & OFFSCREEN_TOP)
-        y = flipTop ? int64_t{cursor.y} + topOffset - dy - height : screen.top;
+        y = placement.top.flip ? int64_t{cursor.y} + placement.top.offset - dy - height : screen.top;
     else if (edges & OFFSCREEN_BOTTOM)
-        y = flipBottom ? int64_t{cursor.y} + bottomOffset - dy - height : screen.bottom - height;
+        y = placement.bottom.flip ? int64_t{cursor.y} + placement.bottom.offset - dy - height : screen.bottom - height;
 
     return {ToPixel(x), ToPixel(y)};
 }

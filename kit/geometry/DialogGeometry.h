@@ -36,13 +36,29 @@ constexpr unsigned OFFSCREEN_RIGHT = 8;
 // Edges that a window of window's size crosses with its top-left corner at (x, y).
 unsigned GetOffScreenEdges(const PixelRect& window, int x, int y, const PixelRect& screen);
 
-// Where to move the window (its size unchanged) for a cursor at cursor: offset by
-// (dx, dy); an edge it would cross either clamps it to the screen or, with that
-// edge's flip switch, mirrors it to the other side of the cursor. Left wins over
-// right and top over bottom.
-PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor, int dx, int dy,
-                          bool flipLeft, int leftOffset, bool flipTop, int topOffset, bool flipRight, int rightOffset,
-                          bool flipBottom, int bottomOffset);
+// What a window beside the cursor does at a screen edge it would cross: it is
+// clamped to that edge, or with flip it is mirrored to the other side of the
+// cursor and moved by offset.
+struct EdgeRule {
+    bool flip = false;
+    int offset = 0;
+};
+
+// A window's place beside the cursor: its top-left corner at the cursor
+// moved by (dx, dy), and a rule for each screen edge.
+struct CursorPlacement {
+    int dx = 0;
+    int dy = 0;
+    EdgeRule left;
+    EdgeRule top;
+    EdgeRule right;
+    EdgeRule bottom;
+};
+
+// Where to move the window (its size unchanged) for a cursor at cursor, as
+// placement says. Left wins over right and top over bottom.
+PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor,
+                          const CursorPlacement& placement);
 
 // The display that holds the cursor, out of nCount display rectangles; a
 // cursor on no display (between displays of different sizes) takes the

@@ -214,7 +214,11 @@ TEST_F(KitDialogTest, MovesNextToTheCursorWithClampOrFlip)
         ::GetCursorPos(&pt);
         ASSERT_EQ(pt.x, c.cursor.x);
         ASSERT_EQ(pt.y, c.cursor.y);
-        m_dlg.MoveNearCursor(dx, 40, false, 0, false, 0, false, 0, c.bFlipBottom, -40);
+        CursorPlacement below;
+        below.dx = dx;
+        below.dy = 40;
+        below.bottom = {c.bFlipBottom, -40};
+        m_dlg.MoveNearCursor(pt, below);
         RECT rc = WindowRect(m_dlg);
         EXPECT_EQ(rc.left, c.expected.x) << c.cursor.x << "," << c.cursor.y;
         EXPECT_EQ(rc.top, c.expected.y) << c.cursor.x << "," << c.cursor.y;

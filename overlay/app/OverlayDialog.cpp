@@ -267,8 +267,12 @@ void CORVASK_UDlg::PlaceNearCursor()
 {
     RECT rc{};
     ::GetWindowRect(m_hWnd, &rc);
-    MoveNearCursor(CursorPos(), -((rc.right - rc.left) / 2), m_Layout.cursorOffsetY, false, 0, false, 0, false, 0, true,
-                   m_Layout.flipBottomOffset);
+    // Centred below the cursor; near the bottom of the display, above it.
+    CursorPlacement below;
+    below.dx = -((rc.right - rc.left) / 2);
+    below.dy = m_Layout.cursorOffsetY;
+    below.bottom = {true, m_Layout.flipBottomOffset};
+    MoveNearCursor(CursorPos(), below);
     // Topmost again, without taking the keyboard from the game; nothing to
     // do while no other window came to the front and none above it covers
     // it, wherever the move took it.

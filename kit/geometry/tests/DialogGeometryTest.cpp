@@ -153,9 +153,13 @@ TEST(MoveNearCursor, ClampsOrFlipsPerEdge)
          {691, 568}},
     };
     for (const Placement& c : cases) {
-        const PixelPoint p =
-            MoveNearCursor(WindowOfSize(c.width, c.height), kScreen, c.cursor, c.dx, c.dy, c.flipLeft, c.leftOffset,
-                           c.flipTop, c.topOffset, c.flipRight, c.rightOffset, c.flipBottom, c.bottomOffset);
+        const PixelPoint p = MoveNearCursor(WindowOfSize(c.width, c.height), kScreen, c.cursor,
+                                            {c.dx,
+                                             c.dy,
+                                             {c.flipLeft, c.leftOffset},
+                                             {c.flipTop, c.topOffset},
+                                             {c.flipRight, c.rightOffset},
+                                             {c.flipBottom, c.bottomOffset}});
         EXPECT_EQ(p.x, c.expected.x) << c.name;
         EXPECT_EQ(p.y, c.expected.y) << c.name;
     }
@@ -201,8 +205,11 @@ TEST(DisplayOfCursor, TheCursorsDisplayOrTheNearestOne)
     // on that display instead of being clamped to the primary one.
     const PixelRect overlay{0, 0, 300, 200};
     const PixelPoint cursor{2900, 300};
-    const PixelPoint pos = MoveNearCursor(overlay, DisplayOfCursor(displays, 2, cursor, desktop), cursor, -150, 40,
-                                          false, 0, false, 0, false, 0, true, -40);
+    CursorPlacement below;
+    below.dx = -150;
+    below.dy = 40;
+    below.bottom = {true, -40};
+    const PixelPoint pos = MoveNearCursor(overlay, DisplayOfCursor(displays, 2, cursor, desktop), cursor, below);
     EXPECT_EQ(pos.x, 2944 - 300);
     EXPECT_EQ(pos.y, 340);
 }

@@ -60,8 +60,11 @@ TEST(ScaledLayout, TheOverlaySitsBesideTheCursorAtEveryScale)
         const PixelRect window{0, 0, ScalePixels(333, dpi), ScalePixels(159, dpi)};
         const int dx = -(window.Width() / 2);
         auto place = [&](PixelPoint cursor) {
-            return MoveNearCursor(window, screen, cursor, dx, layout.cursorOffsetY, false, 0, false, 0, false, 0, true,
-                                  layout.flipBottomOffset);
+            CursorPlacement below;
+            below.dx = dx;
+            below.dy = layout.cursorOffsetY;
+            below.bottom = {true, layout.flipBottomOffset};
+            return MoveNearCursor(window, screen, cursor, below);
         };
         const PixelPoint below = place({900, 300});
         EXPECT_EQ(below.x, 900 + dx);
