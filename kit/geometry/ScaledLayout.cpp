@@ -1,5 +1,7 @@
 #include "ScaledLayout.h"
 
+#include "DialogUnits.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -29,10 +31,7 @@ int SaneDpi(int dpi)
 
 int ScalePixels(int nPixels, int dpi)
 {
-    const int64_t scaled = int64_t{nPixels} * SaneDpi(dpi);
-    const int64_t half = kDefaultDpi / 2;
-    const int64_t rounded = scaled >= 0 ? (scaled + half) / kDefaultDpi : -((-scaled + half) / kDefaultDpi);
-    return static_cast<int>(std::clamp<int64_t>(rounded, INT32_MIN, INT32_MAX));
+    return MulDivRounded(nPixels, SaneDpi(dpi), kDefaultDpi);
 }
 
 ScaledLayout ScaledLayoutFor(int dpi)
