@@ -55,14 +55,18 @@ void HoldBackPanelStart(DWORD dwOverlayId, DWORD dwPanelId, CSuspendedProcess& p
     const auto isStartOver = [&] { return HasEnded(hOverlay) || overlayDialog.IsShown(); };
     const auto isHandOverDue = [&] { return panelDialog.IsShown() && !isStartOver(); };
     while (elapsed() < HeldAtMostMs && (elapsed() < HeldAtLeastMs || !isStartOver())) {
-        if (elapsed() < HeldAtLeastMs || isHandOverDue()) {
+        const bool bHeldForHandOver = isHandOverDue();
+        if (elapsed() < HeldAtLeastMs || bHeldForHandOver) {
             panel.Suspend();
             Sleep(HeldStoppedMs);
             panel.Resume();
         }
-        for (const DWORD dwRun = GetTickCount(); GetTickCount() - dwRun < HeldRunningMs && !isHandOverDue();)
-            if (!panelDialog.Exists())
-                Sleep(2);
+        // Its running slot is cut short only by the window showing, never
+        // while it is held for the hand-over: a panel stopped all the time
+        // is hung, not late.
+        for (const DWORD dwRun = GetTickCount();
+             GetTickCount() - dwRun < HeldRunningMs && (bHeldForHandOver || !isHandOverDue());)
+            Sleep(panelDialog.Exists() ? 0 : 2);
     }
 }
 
@@ -183,12 +187,7 @@ TEST(ProgramStartup, APanelEndsWithItsKilledOverlayAndAStartAgainBindsANewPair)
     EXPECT_TRUE(WaitFor([&] { return IsRegionShown(pair.PanelWindow()); })) << "the new panel is not bound";
 }
 
-// Off until mended: run alone and repeated on a machine at rest, about every
-// second run ends with the overlay never shown and no panel left (the start
-// gave up), while three whole-suite runs passed it. Which of the start's limits
-// the held-back panel misses is not known yet; run it with
-// --gtest_also_run_disabled_tests.
-TEST(ProgramStartup, DISABLED_APanelHeldBackDuringItsStartIsBoundAndARightHoldShowsIt)
+TEST(ProgramStartup, APanelHeldBackDuringItsStartIsBoundAndARightHoldShowsIt)
 {
     CProgramPair pair;
     bool bHeld = false;
