@@ -95,10 +95,10 @@ std::int32_t CalcClassOf(std::int32_t calcKind, std::int32_t calcTableIndex)
     case 4:
         return CalcClassStatus;
     case CalcKindDamage:
-        if (calcTableIndex == 1) {
+        if (calcTableIndex == CalcTableAttack) {
             return CalcClassPhysical;
         }
-        if (calcTableIndex == 2) {
+        if (calcTableIndex == CalcTableMagicAttack) {
             return CalcClassMagic;
         }
         break;
@@ -131,11 +131,11 @@ std::int32_t InteractionIndex(const SideState& attacker, const SideState& guard,
 
     std::int64_t index = 0;
     switch (technique.calcTableIndex) {
-    case 1:
-    case 3:
+    case CalcTableAttack:
+    case CalcTableAttackStatus:
         index = std::int64_t{sa.attack} - guard.abilityRevision - guard.lightRevision - sd.defence;
         break;
-    case 2:
+    case CalcTableMagicAttack:
         index = std::int64_t{sa.magicAttack} - guard.abilityRevision - guard.lightRevision - sd.magicDefence;
         break;
     default:

@@ -30,11 +30,18 @@ constexpr std::int32_t TechniqueBodhisattva = 29;  // "菩薩掌": effect shown 
 constexpr std::int32_t CalcKindNothing = -1;
 constexpr std::int32_t CalcKindDamage = 10;  // damage table from rate rows 10..14
 
+// Values of TechniqueInfo::calcTableIndex: which stats a figure compares.
+constexpr std::int32_t CalcTableOwnMagic = 0;      // the user's own magic attack (support figure)
+constexpr std::int32_t CalcTableAttack = 1;        // attack against the guard's defence
+constexpr std::int32_t CalcTableMagicAttack = 2;   // magic attack against the guard's magic defence
+constexpr std::int32_t CalcTableAttackStatus = 3;  // as CalcTableAttack, for a status added to an attack
+constexpr std::int32_t CalcTableOwnMagicAlso = 4;  // as CalcTableOwnMagic
+
 struct TechniqueInfo {
     const wchar_t* name;
     const wchar_t* subName;
     std::int32_t calcKind;        // CalcKindNothing, 0..9 effect/status rate row, CalcKindDamage
-    std::int32_t calcTableIndex;  // which stats are compared (0..4)
+    std::int32_t calcTableIndex;  // CalcTableOwnMagic .. CalcTableOwnMagicAlso
     std::int32_t directionMode;   // 0 none, 1 growing with direction, 2 flat +4 behind only
     std::int32_t indexBonus;      // added to the rate-table index
 };

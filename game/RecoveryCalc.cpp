@@ -24,7 +24,8 @@ void AssignEffect(std::wstring& strText, const SideState& side, std::int32_t tec
         return;
     }
     const TechniqueInfo& info = TechniqueTable[technique];
-    if (info.calcKind == CalcKindNothing || (info.calcTableIndex != 0 && info.calcTableIndex != 4)) {
+    if (info.calcKind == CalcKindNothing ||
+        (info.calcTableIndex != CalcTableOwnMagic && info.calcTableIndex != CalcTableOwnMagicAlso)) {
         strText.clear();  // nothing, or a damage or status technique
         return;
     }

@@ -67,5 +67,5 @@ bool IsSelectableTechnique(std::int32_t technique)
         return false;
     }
     const TechniqueInfo& info = TechniqueTable[technique];
-    return info.calcKind == CalcKindDamage && info.calcTableIndex == 2;
+    return info.calcKind == CalcKindDamage && info.calcTableIndex == CalcTableMagicAttack;
 }
