@@ -60,14 +60,14 @@ TEST_F(KitDialogTest, StartsWithDefaultsAndAnUnregisteredTrayRecord)
 }
 
 namespace {
-// The shell holds the icon id 1 of hWnd when a change of nothing to it succeeds.
-bool ShellHoldsIcon(HWND hWnd)
+// The shell holds the icon of the dialog's record when a change of nothing
+// to it succeeds.
+bool ShellHoldsIcon(CDialogBase& dlg, HWND hDlg)
 {
-    NOTIFYICONDATAW nid{};
-    nid.cbSize = NOTIFYICONDATAW_V3_SIZE;
-    nid.hWnd = hWnd;
-    nid.uID = 1;
-    return ::Shell_NotifyIconW(NIM_MODIFY, &nid) != FALSE;
+    NOTIFYICONDATAW probe = dlg.TrayIcon().Record();
+    probe.hWnd = hDlg;
+    probe.uFlags = 0;
+    return ::Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
 }
 
 // Asks the shell for the icon once the dialog has handled its destruction,
@@ -83,7 +83,7 @@ public:
         const HWND hWnd = m_hWnd;
         const LRESULT result = CKitTestDialog::WindowProc(message, wParam, lParam);
         if (message == WM_DESTROY)
-            m_bHeldAfterDestroy = ShellHoldsIcon(hWnd);
+            m_bHeldAfterDestroy = ShellHoldsIcon(*this, hWnd);
         return result;
     }
 };
@@ -97,10 +97,10 @@ TEST_F(KitDialogTest, AnAddedTrayIconComesBackWithANewTaskbarAndGoesWithItsWindo
     const UINT uTaskbarCreated = ::RegisterWindowMessageW(L"TaskbarCreated");
     // Never added, never registered: a new taskbar leaves the shell alone.
     ::SendMessageW(hDlg, uTaskbarCreated, 0, 0);
-    EXPECT_FALSE(ShellHoldsIcon(hDlg));
+    EXPECT_FALSE(ShellHoldsIcon(dlg, hDlg));
 
     dlg.TrayIcon().Add(hDlg, L"kit");
-    if (!ShellHoldsIcon(hDlg)) {
+    if (!ShellHoldsIcon(dlg, hDlg)) {
         ::DestroyWindow(hDlg);
         GTEST_SKIP() << "no notification area on this display";
     }
@@ -109,7 +109,7 @@ TEST_F(KitDialogTest, AnAddedTrayIconComesBackWithANewTaskbarAndGoesWithItsWindo
     NOTIFYICONDATAW nid = dlg.TrayIcon().Record();
     ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &nid));
     ::SendMessageW(hDlg, uTaskbarCreated, 0, 0);
-    EXPECT_TRUE(ShellHoldsIcon(hDlg));
+    EXPECT_TRUE(ShellHoldsIcon(dlg, hDlg));
 
     ::DestroyWindow(hDlg);
     EXPECT_FALSE(dlg.m_bHeldAfterDestroy);
