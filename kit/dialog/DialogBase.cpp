@@ -33,15 +33,9 @@ BOOL CALLBACK CollectDisplay(HMONITOR, HDC, LPRECT pRect, LPARAM lParam)
 }  // namespace
 
 CDialogBase::CDialogBase(UINT nIDTemplate, HWND hParent)
-    : CDialog(nIDTemplate, hParent), m_crBack(::GetSysColor(COLOR_BTNFACE)), m_nid{}
+    : CDialog(nIDTemplate, hParent), m_crBack(::GetSysColor(COLOR_BTNFACE))
 {
     m_brBack.CreateSolidBrush(m_crBack);
-    m_nid.cbSize = NOTIFYICONDATAW_V3_SIZE;  // the layout that ends with guidItem
-    m_nid.hWnd = nullptr;
-    m_nid.uID = 1;
-    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    m_nid.uCallbackMessage = WM_TRAYICON;
-    m_nid.hIcon = ::LoadIconW(nullptr, IDI_INFORMATION);
 }
 
 CDialogBase::~CDialogBase() = default;
@@ -84,7 +78,7 @@ const std::vector<PixelRect>& CDialogBase::Displays()
     return m_Displays;
 }
 
-bool CDialogBase::MoveNearCursor(POINT ptCursor, const CursorPlacement& placement)
+void CDialogBase::MoveNearCursor(POINT ptCursor, const CursorPlacement& placement)
 {
     // With several displays the window stays on the one that holds the
     // cursor (the game's), not on the primary one.
@@ -97,11 +91,10 @@ bool CDialogBase::MoveNearCursor(POINT ptCursor, const CursorPlacement& placemen
     // is nothing to move.
     const PixelRect current = WindowPixelRect(m_hWnd);
     if (pos.x == current.left && pos.y == current.top)
-        return false;
+        return;
     // Moving must not activate: the window follows the cursor while the
     // player works in other windows (the game, an open drop-down list).
     ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return true;
 }
 
 void CDialogBase::RaiseToTopmostTop()
@@ -118,7 +111,7 @@ void CDialogBase::RaiseToTopmostTop()
 void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
 {
     PixelRect dialog = WindowPixelRect(m_hWnd);
-    const int dpi = m_nDpi > 0 ? m_nDpi : DpiOfWindow(m_hWnd);
+    const int dpi = m_Scaling.Dpi() > 0 ? m_Scaling.Dpi() : DpiOfWindow(m_hWnd);
     PixelSize size = ::FitToControls(dialog, WindowPixelRect(hRightControl), WindowPixelRect(hBottomControl),
                                      (GetExStyle() & WS_EX_WINDOWEDGE) != 0, SystemMetricForDpi(SM_CXEDGE, dpi),
                                      SystemMetricForDpi(SM_CYEDGE, dpi));
@@ -130,68 +123,26 @@ void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
 BOOL CDialogBase::OnInitDialog()
 {
     const BOOL bResult = CDialog::OnInitDialog();
-    // The platform's rescaling would drift from a fresh start's layout and
-    // then be undone by the dialog's own: the dialog does it all.
-    TakeOverDialogDpiChanges(m_hWnd);
-    m_TemplateLayout.Load(m_hWnd, m_nIDTemplate);
-    m_nDpi = DpiOfWindow(m_hWnd);
+    m_Scaling.Start(m_hWnd, m_nIDTemplate);
     return bResult;
 }
 
 void CDialogBase::OnDpiChanged(int) {}
 
-void CDialogBase::RememberSize()
-{
-    const PixelRect window = WindowPixelRect(m_hWnd);
-    if (m_nDpi > 0 && m_SizeAtDpi.size() < 64)
-        m_SizeAtDpi[m_nDpi] = SIZE{window.Width(), window.Height()};
-}
-
 LRESULT CDialogBase::HandleDpiChanged(WPARAM wParam, LPARAM lParam)
 {
-    RememberSize();
-    const int dpi = SaneDpi(LOWORD(wParam));
-    m_nDpi = dpi;
-    // The place the platform suggests keeps a dragged window from bouncing
-    // between displays; the size is the layout's. Anyone may send or post
-    // this message, so the pointer is read only when it points at readable
-    // memory of this process and the rectangle is a plausible one.
-    RECT rcSuggested{};
-    if (ReadSuggestedRect(lParam, rcSuggested))
-        ::SetWindowPos(m_hWnd, nullptr, rcSuggested.left, rcSuggested.top, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_TemplateLayout.Apply(m_hWnd, dpi);
+    const int dpi = m_Scaling.BeginChange(wParam, lParam);
     OnDpiChanged(dpi);
-    if (m_bKeepInWorkArea)
-        KeepWindowWithinWorkArea(m_hWnd);
-    RememberSize();
+    KeepInWorkAreaIfAsked();
+    m_Scaling.EndChange();
     SetRegionVisible(m_bVisible);
     return 0;
 }
 
-LRESULT CDialogBase::AnswerDpiScaledSize(WPARAM wParam, LPARAM lParam)
+void CDialogBase::KeepInWorkAreaIfAsked()
 {
-    // Asked before a change of scale: the size the change will give the
-    // window, so that the rectangle the platform then suggests has it. Known
-    // for a scale the window was laid out for, and for a dialog that keeps
-    // its template's size; otherwise the platform scales the size itself.
-    SIZE* pSize = ReadDpiScaledSize(lParam);
-    if (!pSize)
-        return FALSE;
-    RememberSize();
-    const int dpi = SaneDpi(static_cast<int>(wParam));
-    if (const auto known = m_SizeAtDpi.find(dpi); known != m_SizeAtDpi.end()) {
-        *pSize = known->second;
-        return TRUE;
-    }
-    const PixelRect now = WindowPixelRect(m_hWnd);
-    SIZE templateNow{}, templateThen{};
-    if (m_TemplateLayout.TemplateWindowSize(m_hWnd, m_nDpi, templateNow) && templateNow.cx == now.Width() &&
-        templateNow.cy == now.Height() && m_TemplateLayout.TemplateWindowSize(m_hWnd, dpi, templateThen)) {
-        *pSize = templateThen;
-        return TRUE;
-    }
-    return FALSE;
+    if (m_bKeepInWorkArea)
+        KeepWindowWithinWorkArea(m_hWnd);
 }
 
 LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -204,20 +155,20 @@ LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ::SetBkColor(reinterpret_cast<HDC>(wParam), m_crBack);
         return reinterpret_cast<LRESULT>(m_brBack.GetSafeHandle());
     }
+    m_TrayIcon.OnWindowMessage(message);
     switch (message) {
     case WM_DISPLAYCHANGE:
         m_Displays.clear();
-        if (m_bKeepInWorkArea)
-            KeepWindowWithinWorkArea(m_hWnd);
+        KeepInWorkAreaIfAsked();
         break;
     case WM_SETTINGCHANGE:
-        if (wParam == SPI_SETWORKAREA && m_bKeepInWorkArea)
-            KeepWindowWithinWorkArea(m_hWnd);
+        if (wParam == SPI_SETWORKAREA)
+            KeepInWorkAreaIfAsked();
         break;
     case WM_DPICHANGED:
         return HandleDpiChanged(wParam, lParam);
     case WM_GETDPISCALEDSIZE:
-        return AnswerDpiScaledSize(wParam, lParam);
+        return m_Scaling.AnswerScaledSize(wParam, lParam);
     case WM_HELP:
         return TRUE;  // F1 goes no further than the dialog
     case WM_NCHITTEST: {

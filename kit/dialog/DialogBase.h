@@ -1,22 +1,18 @@
 // Base of every dialog of both programs: a solid background of its own,
 // no F1 help, optional dragging by the bare client area, an optional lock
 // against being shown, hiding by an empty window region (the window keeps
-// receiving messages and timers), a tray icon record for the derived dialog
-// to register, and placement next to the cursor.
+// receiving messages and timers), placement next to the cursor and within
+// the work area. A tray icon (CTrayIcon) for the derived dialog to add, and
+// the display scaling (CDialogScaling), are parts of their own it uses.
 #pragma once
 
 #include "Dialog.h"
 #include "DialogGeometry.h"
+#include "DialogScaling.h"
 #include "Gdi.h"
-#include "TemplateRelayout.h"
+#include "TrayIcon.h"
 
-#include <shellapi.h>
-
-#include <map>
 #include <vector>
-
-// Callback message of the tray icon record m_nid.
-constexpr UINT WM_TRAYICON = WM_USER + 255;
 
 class CDialogBase : public CDialog
 {
@@ -25,23 +21,27 @@ public:
     explicit CDialogBase(UINT nIDTemplate, HWND hParent = nullptr);
     ~CDialogBase() override;
 
-    bool m_bDragByClient = false;    // a press on the bare surface drags the window
-    bool m_bAllowShow = true;        // false: every show request is stripped
-    bool m_bVisible = true;          // last state given to SetRegionVisible
-    bool m_bKeepInWorkArea = false;  // pulled back into its display's work area when the displays or the scale change
-    CBrush m_brBack;
-    COLORREF m_crBack;
-    NOTIFYICONDATAW m_nid;
-
     // Takes effect at the next paint of the dialog.
     void SetBackColor(COLORREF crBack);
+    COLORREF BackColor() const { return m_crBack; }
+    HBRUSH BackBrush() const { return m_brBack.GetSafeHandle(); }
     // Whole-window region when bShow, an empty one otherwise.
     void SetRegionVisible(bool bShow);
+    // The last state given to SetRegionVisible.
+    bool IsRegionVisible() const { return m_bVisible; }
+    // When on, a press on the bare surface drags the window.
+    void SetDragByClient(bool bDrag) { m_bDragByClient = bDrag; }
+    bool DragsByClient() const { return m_bDragByClient; }
+    // When off, every show request is stripped.
+    void SetAllowShow(bool bAllow) { m_bAllowShow = bAllow; }
+    bool AllowsShow() const { return m_bAllowShow; }
+    // From now on the dialog is pulled back into its display's work area
+    // when the displays, the work area or the scale change.
+    void StayWithinWorkArea() { m_bKeepInWorkArea = true; }
 
     // Moves the dialog beside the cursor at ptCursor, on the display that
-    // holds it, as placement says. True when the dialog moved (it stays put
-    // when already there).
-    bool MoveNearCursor(POINT ptCursor, const CursorPlacement& placement);
+    // holds it, as placement says; it stays put when already there.
+    void MoveNearCursor(POINT ptCursor, const CursorPlacement& placement);
     // Shows the dialog without taking the keyboard from the window in front;
     // from then on no show of it activates it. Called at the end of the
     // dialog's initialisation, which then returns FALSE: setting the focus
@@ -52,6 +52,9 @@ public:
     void RaiseToTopmostTop();
     // Stretches the dialog to end at rightControl's right and bottomControl's bottom edge.
     void FitToControls(HWND hRightControl, HWND hBottomControl);
+
+    // The dialog's tray icon, not added until the derived dialog adds it.
+    CTrayIcon& TrayIcon() { return m_TrayIcon; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -68,19 +71,19 @@ protected:
 
 private:
     LRESULT HandleDpiChanged(WPARAM wParam, LPARAM lParam);
-    LRESULT AnswerDpiScaledSize(WPARAM wParam, LPARAM lParam);
-    // The size the window takes at the DPI it is laid out for now.
-    void RememberSize();
-
-    CTemplateRelayout m_TemplateLayout;
-    int m_nDpi = 0;  // the DPI the window is laid out for
-    // The window's size at each DPI it was laid out for: a change back finds
-    // the size it will take.
-    std::map<int, SIZE> m_SizeAtDpi;
-
+    void KeepInWorkAreaIfAsked();
     // The displays' rectangles, asked for once and again after a display
     // change: the question is slow and comes on every move.
     const std::vector<PixelRect>& Displays();
+
+    bool m_bDragByClient = false;    // a press on the bare surface drags the window
+    bool m_bAllowShow = true;        // false: every show request is stripped
+    bool m_bVisible = true;          // last state given to SetRegionVisible
+    bool m_bKeepInWorkArea = false;  // pulled back into its display's work area when the displays or the scale change
+    CBrush m_brBack;
+    COLORREF m_crBack;
+    CTrayIcon m_TrayIcon;
+    CDialogScaling m_Scaling;
     std::vector<PixelRect> m_Displays;
     bool m_bNeverActivateOnShow = false;
     // The foreground window when the player clicked the dialog into the

@@ -43,19 +43,76 @@ HWND CreateOwner()
 
 TEST_F(KitDialogTest, StartsWithDefaultsAndAnUnregisteredTrayRecord)
 {
-    EXPECT_FALSE(m_dlg.m_bDragByClient);
-    EXPECT_TRUE(m_dlg.m_bAllowShow);
-    EXPECT_TRUE(m_dlg.m_bVisible);
-    EXPECT_EQ(m_dlg.m_crBack, ::GetSysColor(COLOR_BTNFACE));
-    EXPECT_NE(m_dlg.m_brBack.GetSafeHandle(), nullptr);
+    EXPECT_FALSE(m_dlg.DragsByClient());
+    EXPECT_TRUE(m_dlg.AllowsShow());
+    EXPECT_TRUE(m_dlg.IsRegionVisible());
+    EXPECT_EQ(m_dlg.BackColor(), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_NE(m_dlg.BackBrush(), nullptr);
     // The record layout that ends with guidItem: 952 bytes in a 32-bit build, 968 in ours.
-    EXPECT_EQ(m_dlg.m_nid.cbSize, sizeof(void*) == 8 ? 968u : 952u);
-    EXPECT_EQ(m_dlg.m_nid.hWnd, nullptr);
-    EXPECT_EQ(m_dlg.m_nid.uID, 1u);
-    EXPECT_EQ(m_dlg.m_nid.uFlags, 7u);
-    EXPECT_EQ(m_dlg.m_nid.uCallbackMessage, 0x4FFu);
-    EXPECT_EQ(m_dlg.m_nid.hIcon, ::LoadIconW(nullptr, IDI_INFORMATION));
-    EXPECT_EQ(m_dlg.m_nid.szTip[0], L'\0');
+    const NOTIFYICONDATAW& nid = m_dlg.TrayIcon().Record();
+    EXPECT_EQ(nid.cbSize, sizeof(void*) == 8 ? 968u : 952u);
+    EXPECT_EQ(nid.hWnd, nullptr);
+    EXPECT_EQ(nid.uID, 1u);
+    EXPECT_EQ(nid.uFlags, 7u);
+    EXPECT_EQ(nid.uCallbackMessage, 0x4FFu);
+    EXPECT_EQ(nid.hIcon, ::LoadIconW(nullptr, IDI_INFORMATION));
+    EXPECT_EQ(nid.szTip[0], L'\0');
+}
+
+namespace {
+// The shell holds the icon of the dialog's record when a change of nothing
+// to it succeeds.
+bool ShellHoldsIcon(CDialogBase& dlg, HWND hDlg)
+{
+    NOTIFYICONDATAW probe = dlg.TrayIcon().Record();
+    probe.hWnd = hDlg;
+    probe.uFlags = 0;
+    return ::Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
+}
+
+// Asks the shell for the icon once the dialog has handled its destruction,
+// while the window still exists: the shell may drop the icons of a window
+// that is gone by itself.
+class CTrayProbeDialog : public CKitTestDialog
+{
+public:
+    bool m_bHeldAfterDestroy = true;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const HWND hWnd = m_hWnd;
+        const LRESULT result = CKitTestDialog::WindowProc(message, wParam, lParam);
+        if (message == WM_DESTROY)
+            m_bHeldAfterDestroy = ShellHoldsIcon(*this, hWnd);
+        return result;
+    }
+};
+}  // namespace
+
+TEST_F(KitDialogTest, AnAddedTrayIconComesBackWithANewTaskbarAndGoesWithItsWindow)
+{
+    CTrayProbeDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    const HWND hDlg = dlg;
+    const UINT uTaskbarCreated = ::RegisterWindowMessageW(L"TaskbarCreated");
+    // Never added, never registered: a new taskbar leaves the shell alone.
+    ::SendMessageW(hDlg, uTaskbarCreated, 0, 0);
+    EXPECT_FALSE(ShellHoldsIcon(dlg, hDlg));
+
+    dlg.TrayIcon().Add(hDlg, L"kit");
+    if (!ShellHoldsIcon(dlg, hDlg)) {
+        ::DestroyWindow(hDlg);
+        GTEST_SKIP() << "no notification area on this display";
+    }
+    EXPECT_STREQ(dlg.TrayIcon().Record().szTip, L"kit");
+    // The old taskbar's icons are gone with it; the new one gets it again.
+    NOTIFYICONDATAW nid = dlg.TrayIcon().Record();
+    ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &nid));
+    ::SendMessageW(hDlg, uTaskbarCreated, 0, 0);
+    EXPECT_TRUE(ShellHoldsIcon(dlg, hDlg));
+
+    ::DestroyWindow(hDlg);
+    EXPECT_FALSE(dlg.m_bHeldAfterDestroy);
 }
 
 TEST_F(KitDialogTest, PaintsItsSurfaceInItsBackColourAndLeavesPlainChildrenAlone)
@@ -73,7 +130,7 @@ TEST_F(KitDialogTest, PaintsItsSurfaceInItsBackColourAndLeavesPlainChildrenAlone
                      reinterpret_cast<LPARAM>(m_dlg.m_hWnd));
     LRESULT brush =
         m_dlg.SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(hDC), reinterpret_cast<LPARAM>(m_dlg.m_hWnd));
-    EXPECT_EQ(brush, reinterpret_cast<LRESULT>(m_dlg.m_brBack.GetSafeHandle()));
+    EXPECT_EQ(brush, reinterpret_cast<LRESULT>(m_dlg.BackBrush()));
     EXPECT_EQ(::GetBkColor(hDC), 0x0000FFu);
     EXPECT_EQ(::GetTextColor(hDC), ::GetTextColor(hDefaultDC));
     ::ReleaseDC(m_dlg, hDefaultDC);
@@ -140,7 +197,7 @@ TEST_F(KitDialogTest, DragsByTheBareSurfaceOnlyWhenAsked)
         bool bMoves;
     };
     for (Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
-        m_dlg.m_bDragByClient = c.bDrag;
+        m_dlg.SetDragByClient(c.bDrag);
         const POINT at = c.bOnGrid ? onGrid : bare;
         EXPECT_EQ(::WindowFromPoint(at), c.bOnGrid ? m_dlg.m_grid.m_hWnd : m_dlg.m_hWnd);
         const RECT before = WindowRect(m_dlg);
@@ -168,7 +225,7 @@ TEST_F(KitDialogTest, RegionHidesAndShowsAtTheCurrentSize)
         ::DeleteObject(hRgn);
         RECT expected = s.bShow ? RECT{0, 0, s.cx, s.cy} : RECT{0, 0, 0, 0};
         EXPECT_TRUE(::EqualRect(&box, &expected)) << s.bShow << " " << s.cx;
-        EXPECT_EQ(m_dlg.m_bVisible, s.bShow);
+        EXPECT_EQ(m_dlg.IsRegionVisible(), s.bShow);
         EXPECT_TRUE(::IsWindowVisible(m_dlg));  // hiding by region keeps the window visible
         // ... but the mouse finds the window only where its region is.
         const POINT inside{WindowRect(m_dlg).left + 5, WindowRect(m_dlg).top + 5};
@@ -180,7 +237,7 @@ TEST_F(KitDialogTest, ShowLockStripsShowRequestsButKeepsMovesAndSizes)
 {
     for (bool bAllow : {true, false}) {
         ::ShowWindow(m_dlg, SW_HIDE);
-        m_dlg.m_bAllowShow = bAllow;
+        m_dlg.SetAllowShow(bAllow);
         ::ShowWindow(m_dlg, SW_SHOW);
         EXPECT_EQ(::IsWindowVisible(m_dlg) != FALSE, bAllow);
         ::ShowWindow(m_dlg, SW_HIDE);

@@ -2,13 +2,13 @@
 
 #include "GlobalMouseHook.h"
 #include "MapDialog.h"
+#include "MessageFilter.h"
 #include "MessageMap.h"
 #include "OverlayIds.h"
 #include "PeerSend.h"
 #include "RegisteredMessages.h"
 #include "TableError.h"
 #include "TableErrorBox.h"
-#include "TrayNotices.h"
 #include "WindowsAbove.h"
 
 #include <windowsx.h>
@@ -70,9 +70,8 @@ BOOL CORVASK_UDlg::OnInitDialog()
     }
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // Run elevated, the overlay still takes the map request any program may
-    // send, and hears of a new taskbar from the shell.
+    // send.
     AllowMessageFromLowerIntegrity(m_hWnd, WM_REG_SWHO_MAP_DIALOG);
-    AllowMessageFromLowerIntegrity(m_hWnd, TaskbarCreatedMessage());
     const bool bHooked = InstallGlobalMouseHook(m_hWnd) != FALSE;
     StartTimer();
     ShowWithoutActivating();  // the game keeps the keyboard
@@ -143,7 +142,7 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
 void CORVASK_UDlg::NoticeUnreadableGame()
 {
     const bool bUnreadable = m_Reader.LastFailure().step == GameReadFailure::OpenProcess;
-    const bool bOwed = m_UnreadableGameNotice.Update(m_nid, bUnreadable, ::GetTickCount());
+    const bool bOwed = m_UnreadableGameNotice.Update(TrayIcon().Record(), bUnreadable, ::GetTickCount());
     // The refresh timer may sleep while the overlay is hidden; a balloon
     // still owed keeps a slow timer of its own.
     if (bOwed != m_bNoticeTimer) {
@@ -171,15 +170,12 @@ bool CORVASK_UDlg::OnRegisteredMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_TRAYICON && lParam == WM_LBUTTONDOWN)
+    if (CTrayIcon::IsLeftPress(message, lParam))
         TogglePanel();
-    if (message == TaskbarCreatedMessage())
-        ::Shell_NotifyIconW(NIM_ADD, &m_nid);
-    if (message == WM_DESTROY) {
-        // Also when start-up failed and the hook was never installed.
+    // Also when start-up failed and the hook was never installed; the tray
+    // icon goes with the window, after the hook.
+    if (message == WM_DESTROY)
         UnInstallGlobalMouseHook();
-        ::Shell_NotifyIconW(NIM_DELETE, &m_nid);
-    }
     return CDialogBase::WindowProc(message, wParam, lParam);
 }
 

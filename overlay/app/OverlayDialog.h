@@ -31,7 +31,7 @@ public:
     std::uint32_t DoubleClickTime() override;
     TabState ReadTab() override;
     bool IsGameOrPairInFront() override;
-    bool IsShown() override { return m_bVisible; }
+    bool IsShown() override { return IsRegionVisible(); }
     void SetShown(bool bShown) override;
     void PlaceNearCursor() override;
     int PanelCursorInside() override;

@@ -8,9 +8,9 @@
 #include "ActionResult.h"
 #include "FlatBorder.h"
 #include "TableStacking.h"
+#include "TrayNotices.h"
 #include "WindowDpi.h"
 
-#include <cwchar>
 #include <iterator>
 
 namespace {
@@ -73,9 +73,7 @@ void CORVASK_UDlg::LayoutOverlay()
     SetRegionVisible(false);  // until the player double-clicks
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    m_nid.hWnd = m_hWnd;
-    wcsncpy(m_nid.szTip, L"ORVASK_U", std::size(m_nid.szTip) - 1);
-    ::Shell_NotifyIconW(NIM_ADD, &m_nid);
+    TrayIcon().Add(m_hWnd, OverlayTrayTip);
 
     // It shows figures only: clicks pass through the translucent window to
     // the one beneath it (the hook still sees them), and it never takes the

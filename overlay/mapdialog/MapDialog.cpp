@@ -39,7 +39,7 @@ BOOL CMapDialog::OnInitDialog()
     // Centred on the desktop or on the cursor, but never under the taskbar
     // or off its display.
     KeepWindowWithinWorkArea(m_hWnd);
-    m_bKeepInWorkArea = true;
+    StayWithinWorkArea();
     return TRUE;
 }
 

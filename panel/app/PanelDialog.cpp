@@ -61,8 +61,8 @@ BOOL CORVASK_UMDlg::OnInitDialog()
     FitToControls(m_GenmaGrid, m_GenmaGrid);
     PlaceAtLowerRight();
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    m_bDragByClient = true;
-    m_bKeepInWorkArea = true;
+    SetDragByClient(true);
+    StayWithinWorkArea();
     SetRegionVisible(false);  // until the overlay shows it
     m_OverlayWatch.Start(m_hWnd, WM_OVERLAY_ENDED);
     ShowWithoutActivating();  // only the player's click activates the panel
@@ -169,7 +169,7 @@ LRESULT CORVASK_UMDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CORVASK_UMDlg::OnIsInsideCursor(WPARAM, LPARAM)
 {
-    if (!m_bVisible)
+    if (!IsRegionVisible())
         return 0;
     POINT pt{};
     RECT rc{};
@@ -194,9 +194,9 @@ LRESULT CORVASK_UMDlg::OnGetGenmaIndex(WPARAM, LPARAM)
 
 LRESULT CORVASK_UMDlg::OnChangeVisible(WPARAM, LPARAM)
 {
-    SetRegionVisible(!m_bVisible);
+    SetRegionVisible(!IsRegionVisible());
     // Shown over the game, even when the game's window was raised since.
-    if (m_bVisible)
+    if (IsRegionVisible())
         RaiseToTopmostTop();
     return 1;
 }

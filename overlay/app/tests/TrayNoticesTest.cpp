@@ -1,3 +1,4 @@
+#include "TrayIcon.h"
 #include "TrayNotices.h"
 
 #include <gtest/gtest.h>
