@@ -1,9 +1,10 @@
-// A full redisplay of the overlay through the text-backed views: both sides
-// set, the attack side a genma-user with the longest action list (11 actions).
+// A full redisplay of the overlay into a frame: both sides set, the attack
+// side a genma-user with the longest action list (11 actions).
 #include "ActionList.h"
 #include "GameTables.h"
-#include "HeadlessOverlay.h"
 #include "MemoryImage.h"
+#include "ResultDisplay.h"
+#include "SnapshotDecoder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,16 +13,15 @@ namespace {
 void BM_RedisplayAllBothSides(benchmark::State& state)
 {
     CMemoryImage image;  // no game: the map keeps its ranks
-    CHeadlessOverlay overlay(image);
-    CRefreshCycle& cycle = overlay.Cycle();
-
-    cycle.GetMapInfo().redRank = 30;
-    SideState& attack = cycle.SideOf(Side::Attack);
+    MapInfo map;
+    map.redRank = 30;
+    RevisionSettings revision;
+    SideState attack;
     attack.kind = UnitKindRedUser;
     attack.index = 1;  // ﾋﾐｶ: 11 actions
     attack.pinned = true;
     attack.techniqueChoice = 1;
-    SideState& guard = cycle.SideOf(Side::Guard);
+    SideState guard;
     guard.kind = UnitKindGenma;
     guard.index = 12;
     guard.rank = 3;
@@ -31,8 +31,9 @@ void BM_RedisplayAllBothSides(benchmark::State& state)
         state.SkipWithError("the attack side no longer has the longest action list");
 
     for (auto _ : state) {
-        cycle.RedisplayAll();
-        benchmark::DoNotOptimize(overlay.LowerTable().GetCellText(0, 1).data());
+        ReadMapInfo(image, map);  // the pass's read, as the refresh cycle makes it
+        const OverlayFrame frame = ComposeFrame({attack, guard, map, revision}, AllPartsOf(attack, guard));
+        benchmark::DoNotOptimize(frame.lower.texts[0][1].data());
     }
 }
 BENCHMARK(BM_RedisplayAllBothSides);

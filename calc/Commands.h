@@ -25,6 +25,9 @@ int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std:
 // names [--json]: genma and genma-user names by index, and each genma-user's
 // selectable techniques by choice.
 int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Its parts: the arguments (false with the reason on bad ones), and the list.
+bool ParseNamesArguments(const std::vector<std::string>& args, bool& bJson, std::string& strError);
+void PrintNames(std::ostream& out, bool bJson);
 
 // snapshot-name: "snapshot-YYYYMMDD-HHMMSS.image" for the local time now.
 int RunSnapshotNameCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -32,13 +32,30 @@ std::vector<std::wstring> TechniqueNames(std::int32_t nUser)
 
 }  // namespace
 
+bool ParseNamesArguments(const std::vector<std::string>& args, bool& bJson, std::string& strError)
+{
+    bJson = args.size() == 1 && args[0] == "--json";
+    if (!args.empty() && !bJson) {
+        strError = "unexpected '" + args[0] + "'";
+        return false;
+    }
+    return true;
+}
+
 int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    const bool bJson = args.size() == 1 && args[0] == "--json";
-    if (!args.empty() && !bJson) {
-        err << "orvask-calc names: unexpected '" << args[0] << "'\nusage: orvask-calc names [--json]\n";
+    bool bJson = false;
+    std::string strError;
+    if (!ParseNamesArguments(args, bJson, strError)) {
+        err << "orvask-calc names: " << strError << "\nusage: orvask-calc names [--json]\n";
         return ExitBadInput;
     }
+    PrintNames(out, bJson);
+    return ExitOk;
+}
+
+void PrintNames(std::ostream& out, bool bJson)
+{
     if (bJson) {
         out << "{\"genma\": [";
         for (int i = 0; i < GenmaCount; ++i)
@@ -52,7 +69,7 @@ int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std
             out << "]}";
         }
         out << "]}\n";
-        return ExitOk;
+        return;
     }
     for (int i = 0; i < GenmaCount; ++i)
         out << "genma:" << i << "  " << ToUtf8(GenmaName(i)) << "\n";
@@ -63,5 +80,4 @@ int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std
             out << (t ? ", " : "  choice ") << t << "=" << ToUtf8(techniques[t]);
         out << "\n";
     }
-    return ExitOk;
 }

@@ -1,12 +1,15 @@
 // show [options] [--json]: one full redisplay of the overlay, for stored sides,
-// map ranks and panel settings given on the command line, rendered from the
-// text-backed labels and tables.
-#include "Commands.h"
+// map ranks and panel settings given on the command line, printed from its
+// frame.
+#include "ShowFrame.h"
 
+#include "Commands.h"
 #include "GameTables.h"
-#include "HeadlessOverlay.h"
 #include "JsonText.h"
 #include "MemoryImage.h"
+#include "ResultDisplay.h"
+#include "RevisionSettings.h"
+#include "SnapshotDecoder.h"
 #include "Utf8.h"
 
 #include <cctype>
@@ -145,31 +148,33 @@ bool ParseSide(const std::string& strText, SideState& side, std::string& strErro
     return true;
 }
 
-void PrintJsonLabel(std::ostream& out, const char* pszName, const CTextLabel& label)
+void PrintJsonTitle(std::ostream& out, const char* pszName, const FrameTitle& title)
 {
-    out << "\"" << pszName << "\": {\"text\": " << JsonText(label.GetText())
-        << ", \"text_color\": " << label.GetTextColor() << ", \"back_color\": " << label.GetBackColor() << "}";
+    out << "\"" << pszName << "\": {\"text\": " << JsonText(title.text) << ", \"text_color\": " << title.crText
+        << ", \"back_color\": " << title.crBack << "}";
 }
 
-void PrintJsonTexts(std::ostream& out, const char* pszName, const CTextGrid& grid)
+// TTexts: a table's FrameTexts.
+template <class TTexts>
+void PrintJsonTexts(std::ostream& out, const char* pszName, const TTexts& texts)
 {
     out << "\"" << pszName << "\": [";
-    for (int r = 0; r < grid.GetRowCount(); ++r) {
+    for (std::size_t r = 0; r < texts.size(); ++r) {
         out << (r ? ", [" : "[");
-        for (int c = 0; c < grid.GetColumnCount(); ++c)
-            out << (c ? ", " : "") << JsonText(grid.GetCellText(r, c));
+        for (std::size_t c = 0; c < texts[r].size(); ++c)
+            out << (c ? ", " : "") << JsonText(texts[r][c]);
         out << "]";
     }
     out << "]";
 }
 
-void PrintJsonBacks(std::ostream& out, const char* pszName, const CTextGrid& grid)
+void PrintJsonBacks(std::ostream& out, const char* pszName, const FrameDamageTable& table)
 {
     out << "\"" << pszName << "\": [";
-    for (int r = 0; r < grid.GetRowCount(); ++r) {
+    for (int r = 0; r < DamageTableRows; ++r) {
         out << (r ? ", [" : "[");
-        for (int c = 0; c < grid.GetColumnCount(); ++c)
-            out << (c ? ", " : "") << grid.GetCellBackColor(r, c);
+        for (int c = 0; c < DamageTableColumns; ++c)
+            out << (c ? ", " : "") << table.BackColor(r);
         out << "]";
     }
     out << "]";
@@ -182,30 +187,32 @@ std::string ColorText(std::uint32_t cr)
     return os.str();
 }
 
-void PrintTextLabel(std::ostream& out, const char* pszName, const CTextLabel& label)
+void PrintTextTitle(std::ostream& out, const char* pszName, const FrameTitle& title)
 {
-    out << pszName << ": " << (label.GetText().empty() ? "(empty)" : ToUtf8(label.GetText())) << "  [text "
-        << ColorText(label.GetTextColor()) << " on " << ColorText(label.GetBackColor()) << "]\n";
+    out << pszName << ": " << (title.text.empty() ? "(empty)" : ToUtf8(title.text)) << "  [text "
+        << ColorText(title.crText) << " on " << ColorText(title.crBack) << "]\n";
 }
 
 // One line per row with any text; cells separated by " | ". An empty cell
 // stays empty: "-" is a figure of its own (a recovery that does not exist).
-void PrintTextTable(std::ostream& out, const char* pszTitle, const char* pszHeader, const CTextGrid& grid,
-                    bool bMarkHighlight)
+// pHighlight: a damage table, whose highlighted row is marked.
+template <class TTexts>
+void PrintTextTable(std::ostream& out, const char* pszTitle, const char* pszHeader, const TTexts& texts,
+                    const FrameDamageTable* pHighlight)
 {
     out << pszTitle << "  (" << pszHeader << ")\n";
-    for (int r = 0; r < grid.GetRowCount(); ++r) {
+    for (std::size_t r = 0; r < texts.size(); ++r) {
         std::string strLine;
         bool bAny = false;
-        for (int c = 0; c < grid.GetColumnCount(); ++c) {
-            const std::wstring& strCell = grid.GetCellText(r, c);
+        for (std::size_t c = 0; c < texts[r].size(); ++c) {
+            const std::wstring& strCell = texts[r][c];
             bAny = bAny || !strCell.empty();
             strLine += (c ? " | " : "") + ToUtf8(strCell);
         }
         if (!bAny)
             continue;
         strLine.erase(strLine.find_last_not_of(' ') + 1);
-        const bool bMarked = bMarkHighlight && grid.GetCellBackColor(r, 0) != DisplayWhite;
+        const bool bMarked = pHighlight && pHighlight->BackColor(static_cast<int>(r)) != DisplayWhite;
         out << (bMarked ? "* " : "  ") << strLine << "\n";
     }
 }
@@ -216,11 +223,10 @@ struct ShowOptions {
     // brightness, ranks, modifiers: any number, range-checked by the overlay
     std::int64_t settings[5] = {0, 0, 0, 0, 0};
     std::string strImage;
-    bool bJson = false;
-    bool bHelp = false;
 };
 
-bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, std::string& strError)
+bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, ShowOutcome& outcome,
+                  std::string& strError)
 {
     static const char* const kSettingNames[5] = {"--brightness", "--attack-rank", "--guard-rank", "--attack-modifier",
                                                  "--guard-modifier"};
@@ -228,11 +234,11 @@ bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, st
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& strOption = args[i];
         if (strOption == "--json") {
-            options.bJson = true;
+            outcome.bJson = true;
             continue;
         }
         if (strOption == "--help" || strOption == "-h") {
-            options.bHelp = true;
+            outcome.kind = ShowOutcome::Help;
             continue;
         }
         int nSetting = -1;
@@ -277,63 +283,96 @@ bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, st
 
 }  // namespace
 
-int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+const char* ShowUsageText()
 {
+    return ShowUsage;
+}
+
+ShowOutcome RunShow(const std::vector<std::string>& args)
+{
+    ShowOutcome outcome;
     ShowOptions options;
+    auto fail = [&outcome](ShowOutcome::Kind kind, const std::string& strWhy) {
+        outcome.kind = kind;
+        outcome.strError = strWhy;
+        return outcome;
+    };
     std::string strError;
-    if (!ParseOptions(args, options, strError)) {
-        err << "orvask-calc show: " << strError << "\n" << ShowUsage << "\n";
-        return ExitBadInput;
-    }
-    if (options.bHelp) {
-        out << ShowUsage << "\n";
-        return ExitOk;
-    }
+    if (!ParseOptions(args, options, outcome, strError))
+        return fail(ShowOutcome::BadInput, strError);
+    if (outcome.kind == ShowOutcome::Help)
+        return outcome;
     CMemoryImage image;  // empty: every game read fails
     if (!options.strImage.empty() && !LoadMemoryImage(options.strImage, image, strError)) {
-        err << "orvask-calc show: " << strError << "\n";
-        return ExitBadInput;
+        outcome.bImageError = true;  // no usage text: the command line was right
+        return fail(ShowOutcome::BadInput, strError);
     }
 
-    CHeadlessOverlay overlay(image);
-    CRefreshCycle& cycle = overlay.Cycle();
-    cycle.SideOf(Side::Attack) = options.attack;
-    cycle.SideOf(Side::Guard) = options.guard;
-    cycle.GetMapInfo().redRank = options.redRank;
-    cycle.GetMapInfo().blueRank = options.blueRank;
+    // The panel's settings arrive as the overlay receives them: through the
+    // range check; the last one stands. The game is read once before the
+    // pass, as the overlay reads it.
+    RevisionSettings revision;
+    for (int s = 0; s < 5; ++s)
+        ApplyRevisionSetting(revision, static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(options.settings[s]));
+    MapInfo map;
+    map.redRank = options.redRank;
+    map.blueRank = options.blueRank;
+    const DisplayParts parts = AllPartsOf(options.attack, options.guard);
     try {
-        // The panel's settings arrive as the overlay receives them: through
-        // the range check, each followed by a redisplay; the last one stands.
-        for (int s = 0; s < 5; ++s)
-            cycle.ApplyRevision(static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(options.settings[s]));
-        cycle.RedisplayAll();
+        if (parts.Any())
+            ReadMapInfo(image, map);
+        outcome.frame = ComposeFrame({options.attack, options.guard, map, revision}, parts);
     } catch (const std::exception& e) {
-        err << "orvask-calc show: " << e.what() << "\n";
-        return ExitFailure;
+        return fail(ShowOutcome::Failure, e.what());
     }
+    return outcome;
+}
 
-    if (options.bJson) {
+void PrintFrame(std::ostream& out, const OverlayFrame& frame, bool bJson)
+{
+    if (bJson) {
         out << "{";
-        PrintJsonLabel(out, "attack_label", overlay.AttackLabel());
+        PrintJsonTitle(out, "attack_label", frame.attackTitle);
         out << ", ";
-        PrintJsonLabel(out, "guard_label", overlay.GuardLabel());
+        PrintJsonTitle(out, "guard_label", frame.guardTitle);
         out << ", ";
-        PrintJsonTexts(out, "actions", overlay.ActionTable());
+        PrintJsonTexts(out, "actions", frame.actions);
         out << ", ";
-        PrintJsonTexts(out, "upper", overlay.UpperTable());
+        PrintJsonTexts(out, "upper", frame.upper.texts);
         out << ", ";
-        PrintJsonBacks(out, "upper_back", overlay.UpperTable());
+        PrintJsonBacks(out, "upper_back", frame.upper);
         out << ", ";
-        PrintJsonTexts(out, "lower", overlay.LowerTable());
+        PrintJsonTexts(out, "lower", frame.lower.texts);
         out << ", ";
-        PrintJsonBacks(out, "lower_back", overlay.LowerTable());
+        PrintJsonBacks(out, "lower_back", frame.lower);
         out << "}\n";
-    } else {
-        PrintTextLabel(out, "attack", overlay.AttackLabel());
-        PrintTextLabel(out, "guard ", overlay.GuardLabel());
-        PrintTextTable(out, "actions", "name | 留 | 移 | 効", overlay.ActionTable(), false);
-        PrintTextTable(out, "physical damage", "row | 前 | 斜 | 斜 | 後; * guard's row", overlay.UpperTable(), true);
-        PrintTextTable(out, "magic damage", "row | 前 | 斜 | 斜 | 後; * guard's row", overlay.LowerTable(), true);
+        return;
     }
+    PrintTextTitle(out, "attack", frame.attackTitle);
+    PrintTextTitle(out, "guard ", frame.guardTitle);
+    PrintTextTable(out, "actions", "name | 留 | 移 | 効", frame.actions, nullptr);
+    PrintTextTable(out, "physical damage", "row | 前 | 斜 | 斜 | 後; * guard's row", frame.upper.texts, &frame.upper);
+    PrintTextTable(out, "magic damage", "row | 前 | 斜 | 斜 | 後; * guard's row", frame.lower.texts, &frame.lower);
+}
+
+int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const ShowOutcome outcome = RunShow(args);
+    switch (outcome.kind) {
+    case ShowOutcome::Help:
+        out << ShowUsage << "\n";
+        return ExitOk;
+    case ShowOutcome::BadInput:
+        err << "orvask-calc show: " << outcome.strError << "\n";
+        if (!outcome.bImageError)
+            err << ShowUsage << "\n";
+        return ExitBadInput;
+    case ShowOutcome::Failure:
+        err << "orvask-calc show: " << outcome.strError << "\n";
+        return ExitFailure;
+    case ShowOutcome::Shown:
+        break;
+    }
+    PrintFrame(out, outcome.frame, outcome.bJson);
     return ExitOk;
 }

@@ -249,6 +249,28 @@ void CGrid::SetLineBackColor(bool bByRow, int nIndex, uint32_t crBack)
         SetCellBackColor(row, nIndex, crBack);
 }
 
+void CGrid::WriteRow(int nRow, const std::wstring* pTexts, int nTexts, const uint32_t* pcrBack)
+{
+    if (nRow < 0 || nRow >= GetItemCount())
+        return;
+    // The colours change in the tables without a repaint of their own, and
+    // only texts that differ go to the list, which invalidates just their
+    // cells: the row is painted once, at the next WM_PAINT.
+    bool bColors = false;
+    const int columns = std::min(GetHeaderItemCount(), kMaxColumns);
+    if (pcrBack && HasCell(nRow, 0)) {
+        for (int column = 1; column < columns; ++column) {
+            bColors = bColors || m_BackColors[nRow][column] != *pcrBack;
+            m_BackColors[nRow][column] = *pcrBack;
+        }
+    }
+    for (int nColumn = 0; nColumn < nTexts && nColumn + 1 < columns; ++nColumn)
+        if (GetItemText(nRow, nColumn + 1) != pTexts[nColumn])
+            SetItemText(nRow, nColumn + 1, pTexts[nColumn].c_str());
+    if (bColors)
+        RepaintRow(nRow);
+}
+
 void CGrid::DrawRowPicture(HDC hDC, const RECT& rcItem, int nRow)
 {
     CRowPicture* pPicture = m_Pictures[nRow];

@@ -72,6 +72,7 @@ public:
     void ClearCellTexts() override;
     void SetCellsBackColor(uint32_t crBack) override;
     void SetLineBackColor(bool bByRow, int nIndex, uint32_t crBack) override;
+    void WriteRow(int nRow, const std::wstring* pTexts, int nTexts, const uint32_t* pcrBack) override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

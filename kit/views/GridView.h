@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // What the overlay writes into a table. The window grid (CGrid) and the
 // text-backed grid (CTextGrid) both implement it.
@@ -31,4 +32,8 @@ public:
     // bByRow: row nIndex in every caller column; otherwise caller column nIndex
     // in every row.
     virtual void SetLineBackColor(bool bByRow, int nIndex, uint32_t crBack) = 0;
+    // One row at once, repainted once: the texts of caller columns 0 to
+    // nTexts - 1 and, when pcrBack is given, that background in every caller
+    // column. Text colours stay.
+    virtual void WriteRow(int nRow, const std::wstring* pTexts, int nTexts, const uint32_t* pcrBack) = 0;
 };

@@ -66,6 +66,14 @@ void CTextGrid::SetLineBackColor(bool bByRow, int nIndex, uint32_t crBack)
     }
 }
 
+void CTextGrid::WriteRow(int nRow, const std::wstring* pTexts, int nTexts, const uint32_t* pcrBack)
+{
+    for (int nColumn = 0; nColumn < nTexts; ++nColumn)
+        SetCellText(nRow, nColumn, pTexts[nColumn].c_str());
+    if (pcrBack)
+        SetLineBackColor(true, nRow, *pcrBack);
+}
+
 const std::wstring& CTextGrid::GetCellText(int nRow, int nColumn) const
 {
     return Contains(nRow, nColumn) ? m_Rows[nRow][nColumn].text : kEmptyText;

@@ -27,6 +27,7 @@ public:
     void ClearCellTexts() override;
     void SetCellsBackColor(uint32_t crBack) override;
     void SetLineBackColor(bool bByRow, int nIndex, uint32_t crBack) override;
+    void WriteRow(int nRow, const std::wstring* pTexts, int nTexts, const uint32_t* pcrBack) override;
 
     // Read-back; an address outside the grid reads as an empty default cell.
     const std::wstring& GetCellText(int nRow, int nColumn) const;

@@ -331,3 +331,31 @@ TEST_F(GridTest, ColourChangeAloneIsRepainted)
         }
     }
 }
+
+// A row written at once reaches the screen with its texts and background; it
+// invalidates that row only, and the same row written again nothing.
+TEST_F(GridTest, WriteRowRepaintsItsRowOnlyAndOnlyOnAChange)
+{
+    CGrid& grid = m_dlg.m_grid;
+    Fill(grid, 2, 3);
+    ::UpdateWindow(grid);
+    const std::wstring texts[] = {L"x", L"y"};
+    const uint32_t green = 0x00FF00;
+    grid.WriteRow(1, texts, 2, &green);
+    RECT rcUpdate{};
+    ASSERT_TRUE(::GetUpdateRect(grid, &rcUpdate, FALSE));
+    RECT rcRow{};
+    grid.GetItemRect(1, &rcRow, LVIR_BOUNDS);
+    EXPECT_GE(rcUpdate.top, rcRow.top);
+    EXPECT_LE(rcUpdate.bottom, rcRow.bottom);
+    EXPECT_EQ(grid.GetItemText(1, 1), L"x");
+    EXPECT_EQ(grid.GetItemText(1, 2), L"y");
+    EXPECT_EQ(grid.GetItemText(1, 0), L"lead");
+    ::UpdateWindow(grid);
+    const RECT rc = CellRect(grid, 1, 2);
+    EXPECT_EQ(PaintedPixel(grid, rc.right - 4, (rc.top + rc.bottom) / 2), green);
+
+    ::UpdateWindow(grid);
+    grid.WriteRow(1, texts, 2, &green);
+    EXPECT_FALSE(::GetUpdateRect(grid, nullptr, FALSE));
+}

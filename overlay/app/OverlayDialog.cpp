@@ -37,11 +37,7 @@ int AnswerOf(LRESULT result)
 }
 }  // namespace
 
-CORVASK_UDlg::CORVASK_UDlg()
-    : CDialogBase(IDD_ORVASK_U_DIALOG), m_Cycle(*this, m_Reader),
-      m_Display({m_AttackView, m_GuardView, m_ActionView, m_UpperView, m_LowerView}, m_Cycle.SideOf(Side::Attack),
-                m_Cycle.SideOf(Side::Guard), m_Cycle.GetRevision(), m_Cycle.GetMapInfo(), m_Reader)
-{}
+CORVASK_UDlg::CORVASK_UDlg() : CDialogBase(IDD_ORVASK_U_DIALOG), m_Cycle(*this, m_Reader) {}
 
 CORVASK_UDlg::~CORVASK_UDlg() = default;
 
@@ -96,9 +92,12 @@ LRESULT CORVASK_UDlg::RunDisplayPass(TStep step)
     try {
         step();
     } catch (const CTableError&) {
-        m_Display.ClearResults();
+        m_PendingFrame = ClearedFrame();
     }
-    FlushDisplay();
+    if (m_PendingFrame) {
+        m_FrameWriter.Write(*m_PendingFrame);
+        m_PendingFrame.reset();
+    }
     return 1;
 }
 
@@ -110,15 +109,6 @@ POINT CORVASK_UDlg::CursorPos()
     // platforms, on every tick.
     const DWORD dwPos = ::GetMessagePos();
     return POINT{GET_X_LPARAM(dwPos), GET_Y_LPARAM(dwPos)};
-}
-
-void CORVASK_UDlg::FlushDisplay()
-{
-    m_AttackView.Flush();
-    m_GuardView.Flush();
-    m_ActionView.Flush();
-    m_UpperView.Flush();
-    m_LowerView.Flush();
 }
 
 bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)

@@ -1,12 +1,11 @@
 // The overlay window: a borderless, translucent, topmost tool window beside
 // the cursor that shows the attack and guard side with their figures. It is
 // wiring only: its timer, the hook's reports and the panel's requests go to
-// the refresh cycle, which decides; the result display writes the controls.
+// the refresh cycle, which decides and makes the frames it writes.
 #pragma once
 
-#include "BufferedGrid.h"
-#include "BufferedLabel.h"
 #include "DialogBase.h"
+#include "FrameWriter.h"
 #include "GameReader.h"
 #include "Grid.h"
 #include "LabelBox.h"
@@ -15,6 +14,8 @@
 #include "ResultDisplay.h"
 #include "ScaledLayout.h"
 #include "UnreadableGameNotice.h"
+
+#include <optional>
 
 class CORVASK_UDlg : public CDialogBase, public COverlayHost
 {
@@ -43,10 +44,7 @@ public:
     void StartTabPoll() override;
     void StopTabPoll() override;
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override;
-    void ClearResults() override { m_Display.ClearResults(); }
-    void ShowAttackSide() override { m_Display.ShowAttackSide(); }
-    void ShowGuardSide() override { m_Display.ShowGuardSide(); }
-    void ShowDamage() override { m_Display.ShowDamage(); }
+    void ShowFrame(const OverlayFrame& frame) override { m_PendingFrame = frame; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -78,11 +76,10 @@ private:
 
     // Runs one entry into the refresh cycle. A table error (its message box
     // already shown) ends the display pass; the display is then cleared
-    // rather than left half written. Only what the pass changed reaches the
-    // controls, at its end.
+    // rather than left half written. The pass's last frame reaches the
+    // controls at its end, only what it changed.
     template <class TStep>
     LRESULT RunDisplayPass(TStep step);
-    void FlushDisplay();
     // The tray icon's notice when the game was found but cannot be read.
     void NoticeUnreadableGame();
     // The cursor position of the message being handled.
@@ -96,15 +93,10 @@ private:
     CGrid m_UpperTable;
     CGrid m_LowerTable;
     CGrid m_ActionTable;
-    // What the display writes; passed on to the controls above when a pass ends.
-    CBufferedLabel m_AttackView{m_AttackLabel};
-    CBufferedLabel m_GuardView{m_GuardLabel};
-    CBufferedGrid m_UpperView{m_UpperTable, DamageTableColumns};
-    CBufferedGrid m_LowerView{m_LowerTable, DamageTableColumns};
-    CBufferedGrid m_ActionView{m_ActionTable, ActionTableColumns};
+    CFrameWriter m_FrameWriter{{m_AttackLabel, m_GuardLabel, m_ActionTable, m_UpperTable, m_LowerTable}};
+    std::optional<OverlayFrame> m_PendingFrame;  // shown in the running pass, not yet written
     GameReader m_Reader;
     CRefreshCycle m_Cycle;
-    CResultDisplay m_Display;
     ScaledLayout m_Layout = ScaledLayoutFor(kDefaultDpi);  // at the DPI of the overlay's display
     bool m_bMapDialogOpen = false;
     HWND m_hLastForeground = nullptr;  // the foreground window when last raised

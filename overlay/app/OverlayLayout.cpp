@@ -119,11 +119,10 @@ void CORVASK_UDlg::LayoutActionTable()
     for (int nColumn = 0; nColumn < static_cast<int>(std::size(kActionTitles)); ++nColumn)
         m_ActionTable.InsertGridColumn(m_Layout.actionColumnWidths[nColumn], nColumn, kActionTitles[nColumn], true);
     for (int nRow = 0; nRow < ActionTableRows; ++nRow) {
-        m_ActionView.InsertRow(nRow);
-        m_ActionView.SetCellTextColor(nRow, 0, ActionRowColor(nRow));
-        m_ActionView.SetCellText(nRow, 0, L"");
+        m_ActionTable.InsertRow(nRow);
+        m_ActionTable.SetCellTextColor(nRow, 0, ActionRowColor(nRow));
+        m_ActionTable.SetCellText(nRow, 0, L"");
     }
-    m_ActionView.Flush();
 }
 
 void CORVASK_UDlg::LayoutDamageTables()
@@ -135,13 +134,11 @@ void CORVASK_UDlg::LayoutDamageTables()
     for (int nColumn = 0; nColumn < static_cast<int>(std::size(kDamageTitles)); ++nColumn)
         for (CGrid* pTable : {&m_UpperTable, &m_LowerTable})
             pTable->InsertGridColumn(m_Layout.damageColumnWidths[nColumn], nColumn, kDamageTitles[nColumn], true);
-    for (CBufferedGrid* pView : {&m_UpperView, &m_LowerView}) {
+    for (CGrid* pTable : {&m_UpperTable, &m_LowerTable})
         for (int nRow = 0; nRow < DamageTableRows; ++nRow) {
-            pView->InsertRow(nRow);
-            pView->SetCellText(nRow, 0, ReductionRowLabels[nRow]);
+            pTable->InsertRow(nRow);
+            pTable->SetCellText(nRow, 0, ReductionRowLabels[nRow]);
         }
-        pView->Flush();
-    }
 }
 
 void CORVASK_UDlg::StackTables()

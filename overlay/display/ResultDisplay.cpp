@@ -41,112 +41,115 @@ const wchar_t* UnitName(const SideState& state)
 
 }  // namespace
 
-CResultDisplay::CResultDisplay(const ResultViews& views, const SideState& attack, const SideState& guard,
-                               const RevisionSettings& revision, MapInfo& map, CReadSource& source)
-    : m_Views(views), m_Attack(attack), m_Guard(guard), m_Revision(revision), m_MapInfo(map), m_Source(source)
-{}
+OverlayFrame ClearedFrame()
+{
+    OverlayFrame frame;
+    for (FrameDamageTable* pTable : {&frame.upper, &frame.lower})
+        for (int nRow = 0; nRow < DamageTableRows; ++nRow)
+            pTable->texts[nRow][0] = ReductionRowLabels[nRow];
+    return frame;
+}
+
+DisplayParts AllPartsOf(const SideState& attack, const SideState& guard)
+{
+    DisplayParts parts;
+    parts.attack = attack.kind != UnitKindNone;
+    parts.guard = guard.kind != UnitKindNone;
+    parts.damage = parts.attack && parts.guard;
+    return parts;
+}
+
+OverlayFrame ComposeFrame(const DisplayInputs& inputs, const DisplayParts& parts)
+{
+    CResultDisplay display(inputs);
+    if (parts.attack)
+        display.ShowAttackSide();
+    if (parts.guard)
+        display.ShowGuardSide();
+    if (parts.damage)
+        display.ShowDamage();  // its status effects replace the attack side's
+    return display.Frame();
+}
 
 std::int32_t CResultDisplay::ModifierOf(Side side) const
 {
-    return side == Side::Attack ? m_Revision.attackModifier : m_Revision.guardModifier;
+    return side == Side::Attack ? m_In.revision.attackModifier : m_In.revision.guardModifier;
 }
 
 std::int32_t CResultDisplay::RankSettingOf(Side side) const
 {
-    return side == Side::Attack ? m_Revision.attackRank : m_Revision.guardRank;
-}
-
-void CResultDisplay::ClearResults()
-{
-    for (CLabelView* pLabel : {&m_Views.attackLabel, &m_Views.guardLabel}) {
-        pLabel->SetTextColor(DisplayBlack);
-        pLabel->SetBackColor(DisplayWhite);
-        pLabel->SetText(L"");
-    }
-    m_Views.actionTable.ClearCellTexts();  // its name colours stay
-    m_Views.upperTable.SetCellsBackColor(DisplayWhite);
-    m_Views.lowerTable.SetCellsBackColor(DisplayWhite);
-    for (CGridView* pTable : {&m_Views.upperTable, &m_Views.lowerTable}) {
-        pTable->ClearCellTexts();
-        const int nRows = std::min(pTable->GetRowCount(), DamageTableRows);
-        for (int nRow = 0; nRow < nRows; ++nRow)
-            pTable->SetCellText(nRow, 0, ReductionRowLabels[nRow]);
-    }
+    return side == Side::Attack ? m_In.revision.attackRank : m_In.revision.guardRank;
 }
 
 void CResultDisplay::ApplySideColors(Side side)
 {
-    CLabelView& label = side == Side::Attack ? m_Views.attackLabel : m_Views.guardLabel;
+    FrameTitle& title = side == Side::Attack ? m_Frame.attackTitle : m_Frame.guardTitle;
     const SideState& state = StateOf(side);
     if (state.kind != UnitKindNone) {
         const std::int32_t ability = ModifiedRevision(ModifierOf(side), state.abilityRevision);
         if (ability > 0)
-            label.SetTextColor(DisplayRed);
+            title.crText = DisplayRed;
         else if (ability < 0)
-            label.SetTextColor(DisplayBlue);
+            title.crText = DisplayBlue;
     }
     const std::int32_t light = GetEffectiveLightRevision(state);
     if (light > 0)
-        label.SetBackColor(DisplayLightRed);
+        title.crBack = DisplayLightRed;
     else if (light < 0)
-        label.SetBackColor(DisplayLightBlue);
+        title.crBack = DisplayLightBlue;
 }
 
 void CResultDisplay::ShowAttackSide()
 {
     ApplySideColors(Side::Attack);
+    const SideState& attack = m_In.attack;
 
     // "【name(technique)】" or "【name rank】", the brackets only when pinned.
     CTitleBuffer<TitleCapacity> title;
     std::wstring strTechnique;
-    if (m_Attack.pinned)
+    if (attack.pinned)
         title.Append(L"【");
-    title.Append(UnitName(m_Attack));
-    if (SelectableTechniqueName(m_Attack, strTechnique))
+    title.Append(UnitName(attack));
+    if (SelectableTechniqueName(attack, strTechnique))
         title.Append(L"(").Append(strTechnique.c_str()).Append(L")");
     else
-        title.AppendNumber(GetEffectiveRank(Side::Attack, m_Attack));
-    if (m_Attack.pinned)
+        title.AppendNumber(GetEffectiveRank(Side::Attack, attack));
+    if (attack.pinned)
         title.Append(L"】");
-    m_Views.attackLabel.SetText(title.GetText());
+    m_Frame.attackTitle.text = title.GetText();
 
     const SideState effective = GetEffectiveSide(Side::Attack);
-    CGridView& table = m_Views.actionTable;
     ActionResult row;
-    for (int i = 0; i < table.GetRowCount() && RecoveryRow(i, effective, row); ++i) {
-        table.SetCellText(i, 0, row.name.c_str());
-        table.SetCellText(i, 1, row.stayText.c_str());
-        table.SetCellText(i, 2, row.moveText.c_str());
-        table.SetCellText(i, 3, row.effectText.c_str());
-    }
+    for (int i = 0; i < ActionTableRows && RecoveryRow(i, effective, row); ++i)
+        m_Frame.actions[i] = {row.name, row.stayText, row.moveText, row.effectText};
 }
 
 void CResultDisplay::ShowGuardSide()
 {
     ApplySideColors(Side::Guard);
+    const SideState& guard = m_In.guard;
 
     // A genma-user with a technique to choose is titled by its name alone.
     CTitleBuffer<TitleCapacity> title;
     std::wstring strTechnique;
-    if (m_Guard.pinned)
+    if (guard.pinned)
         title.Append(L"【");
-    title.Append(UnitName(m_Guard));
-    if (!SelectableTechniqueName(m_Guard, strTechnique))
-        title.AppendNumber(GetEffectiveRank(Side::Guard, m_Guard));
-    if (m_Guard.pinned)
+    title.Append(UnitName(guard));
+    if (!SelectableTechniqueName(guard, strTechnique))
+        title.AppendNumber(GetEffectiveRank(Side::Guard, guard));
+    if (guard.pinned)
         title.Append(L"】");
-    m_Views.guardLabel.SetText(title.GetText());
+    m_Frame.guardTitle.text = title.GetText();
 }
 
-void CResultDisplay::FillDamageTable(CGridView& table, const ActionResult& result)
+void CResultDisplay::FillDamageTable(FrameDamageTable& table, const ActionResult& result) const
 {
-    const int nRows = table.GetRowCount();
-    if (m_Guard.reductionRow >= 0 && m_Guard.reductionRow < nRows)
-        table.SetLineBackColor(true, m_Guard.reductionRow, DisplayLightGreen);
-    const int nCellRows = std::min(nRows, static_cast<int>(result.cells.size()));
+    if (m_In.guard.reductionRow >= 0 && m_In.guard.reductionRow < DamageTableRows)
+        table.highlightRow = m_In.guard.reductionRow;
+    const int nCellRows = std::min(DamageTableRows, static_cast<int>(result.cells.size()));
     for (int nRow = 0; nRow < nCellRows; ++nRow)
         for (int nColumn = 1; nColumn <= DirectionCount; ++nColumn)
-            table.SetCellText(nRow, nColumn, result.cells[nRow][nColumn - 1].c_str());
+            table.texts[nRow][nColumn] = result.cells[nRow][nColumn - 1];
 }
 
 void CResultDisplay::ShowDamage()
@@ -161,14 +164,14 @@ void CResultDisplay::ShowDamage()
             continue;
         switch (result.calcClass) {
         case CalcClassStatus:
-            if (i < m_Views.actionTable.GetRowCount())
-                m_Views.actionTable.SetCellText(i, 3, result.effectText.c_str());
+            if (i < ActionTableRows)
+                m_Frame.actions[i][3] = result.effectText;
             break;
         case CalcClassPhysical:
-            FillDamageTable(m_Views.upperTable, result);
+            FillDamageTable(m_Frame.upper, result);
             break;
         case CalcClassMagic:
-            FillDamageTable(m_Views.lowerTable, result);
+            FillDamageTable(m_Frame.lower, result);
             break;
         default:
             break;
@@ -176,7 +179,7 @@ void CResultDisplay::ShowDamage()
     }
 }
 
-SideState CResultDisplay::GetEffectiveSide(Side side)
+SideState CResultDisplay::GetEffectiveSide(Side side) const
 {
     const SideState& state = StateOf(side);
     const std::int32_t modifier = ModifierOf(side);
@@ -184,8 +187,8 @@ SideState CResultDisplay::GetEffectiveSide(Side side)
     effective.lightRevision = GetEffectiveLightRevision(state);
     effective.abilityRevision = state.kind == UnitKindNone ? 0 : ModifiedRevision(modifier, state.abilityRevision);
     effective.speedRevision = state.kind == UnitKindGenma ? ModifiedRevision(modifier, state.speedRevision) : 0;
-    effective.rank = GetEffectiveRank(side, state);  // also refreshes the map's stats
-    effective.statsFromGame = GameStatsOfUser(m_MapInfo, state.kind, state.index, effective.gameStats);
+    effective.rank = GetEffectiveRank(side, state);
+    effective.statsFromGame = GameStatsOfUser(m_In.map, state.kind, state.index, effective.gameStats);
     return effective;
 }
 
@@ -193,28 +196,27 @@ std::int32_t CResultDisplay::GetEffectiveLightRevision(const SideState& state) c
 {
     if (state.kind != UnitKindGenma)
         return 0;
-    switch (m_Revision.brightness) {
+    switch (m_In.revision.brightness) {
     case 0:
         return state.lightRevision;  // as read from the game's light
     case 1:
     case 2:
     case 3:
-        return LightRevision(m_Revision.brightness, nullptr, state.index);
+        return LightRevision(m_In.revision.brightness, nullptr, state.index);
     default:
         return 0;
     }
 }
 
-std::int32_t CResultDisplay::GetEffectiveRank(Side side, const SideState& state)
+std::int32_t CResultDisplay::GetEffectiveRank(Side side, const SideState& state) const
 {
-    ReadMapInfo(m_Source, m_MapInfo);  // failure: the last known ranks stand
     switch (state.kind) {
     case UnitKindNone:
         return 0;
     case UnitKindRedUser:
-        return m_MapInfo.redRank;
+        return m_In.map.redRank;
     case UnitKindBlueUser:
-        return m_MapInfo.blueRank;
+        return m_In.map.blueRank;
     default:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MapInfo.h"
+#include "OverlayFrame.h"
 
 #include <cstdint>
 
@@ -48,9 +49,6 @@ public:
     // player's values). bFirstOpening is true only the first time.
     virtual bool RunMapDialog(MapInfo& map, bool bFirstOpening) = 0;
 
-    // The result display.
-    virtual void ClearResults() = 0;
-    virtual void ShowAttackSide() = 0;
-    virtual void ShowGuardSide() = 0;
-    virtual void ShowDamage() = 0;
+    // Shows the frame of a display pass; a cleared display is ClearedFrame().
+    virtual void ShowFrame(const OverlayFrame& frame) = 0;
 };

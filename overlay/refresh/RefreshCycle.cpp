@@ -27,15 +27,21 @@ void CRefreshCycle::ReleaseStaleSides(std::int64_t time)
             ResetSide(*pSide);
 }
 
+void CRefreshCycle::SetSide(Side side, const SideState& state)
+{
+    StoredSide(side) = state;
+}
+
+void CRefreshCycle::ShowParts(const DisplayParts& parts)
+{
+    if (parts.Any())
+        ReadMapInfo(m_Source, m_MapInfo);  // a failure leaves the last known settings
+    m_Host.ShowFrame(ComposeFrame({m_Attack, m_Guard, m_MapInfo, m_Revision}, parts));
+}
+
 void CRefreshCycle::RedisplayAll()
 {
-    m_Host.ClearResults();
-    if (m_Attack.kind != UnitKindNone)
-        m_Host.ShowAttackSide();
-    if (m_Guard.kind != UnitKindNone)
-        m_Host.ShowGuardSide();
-    if (m_Attack.kind != UnitKindNone && m_Guard.kind != UnitKindNone)
-        m_Host.ShowDamage();
+    ShowParts(AllPartsOf(m_Attack, m_Guard));
 }
 
 bool CRefreshCycle::ReadCurrentTarget(TargetInfo& target)
@@ -108,26 +114,19 @@ void CRefreshCycle::AutoRefresh()
         if (SameTarget(m_Attack, target))
             return;
         StoreTarget(m_Attack, target, 0, false);
-        m_Host.ClearResults();
-        if (target.kind != UnitKindNone) {
-            m_Host.ShowAttackSide();
-            if (m_Guard.pinned)
-                m_Host.ShowDamage();
-        }
-        if (m_Guard.pinned)
-            m_Host.ShowGuardSide();
+        // A guard side that is only following is not shown with it.
+        DisplayParts parts;
+        parts.attack = target.kind != UnitKindNone;
+        parts.guard = m_Guard.pinned;
+        parts.damage = parts.attack && parts.guard;
+        ShowParts(parts);
         return;
     }
 
     if (m_Guard.pinned || SameTarget(m_Guard, target))
         return;
     StoreTarget(m_Guard, target, 0, false);
-    m_Host.ClearResults();
-    m_Host.ShowAttackSide();
-    if (target.kind != UnitKindNone) {
-        m_Host.ShowGuardSide();
-        m_Host.ShowDamage();
-    }
+    ShowParts(AllPartsOf(m_Attack, m_Guard));  // the pinned attack side holds a unit
 }
 
 void CRefreshCycle::PinTarget(Side side)
@@ -135,7 +134,7 @@ void CRefreshCycle::PinTarget(Side side)
     TargetInfo target;
     if (!ReadCurrentTarget(target))
         return;
-    SideState& state = SideOf(side);
+    SideState& state = StoredSide(side);
     if (state.pinned) {
         if (target.kind == UnitKindNone) {
             ResetSide(state);
@@ -302,7 +301,7 @@ int CRefreshCycle::OpenMapDialog()
         m_MapInfo.blueStatsFromGame = false;
         ResetSide(m_Attack);
         ResetSide(m_Guard);
-        m_Host.ClearResults();
+        m_Host.ShowFrame(ClearedFrame());
     }
     StartTimer();
     UpdateTabPoll();

@@ -4,6 +4,7 @@
 #include "MessageNames.h"
 #include "OverlayHost.h"
 #include "ReadSource.h"
+#include "ResultDisplay.h"
 #include "RevisionSettings.h"
 #include "Side.h"
 #include "SideState.h"
@@ -31,8 +32,20 @@ public:
     int SwapSides();
     int NextTechnique();
 
-    // Internal steps, public so that the dialog and tests can reach them.
+    // Reads the map settings and then the unit under the cursor (or the one
+    // the panel names) as one refresh does; false when nothing was read.
     bool ReadCurrentTarget(TargetInfo& target);
+    // Puts a stored side in place, as the wheel or a refresh would store it;
+    // shows nothing.
+    void SetSide(Side side, const SideState& state);
+
+    const SideState& SideOf(Side side) const { return side == Side::Attack ? m_Attack : m_Guard; }
+    const RevisionSettings& GetRevision() const { return m_Revision; }
+    const MapInfo& GetMapInfo() const { return m_MapInfo; }
+    bool IsRightHeld() const { return m_bRightHeld; }
+    bool IsAsleep() const { return m_bAsleep; }
+
+private:
     bool TargetFromPanel(TargetInfo& target);
     void AutoRefresh();
     void PinTarget(Side side);
@@ -40,16 +53,11 @@ public:
     void ToggleOverlay();
     void FollowCursor();
     void ReleaseStaleSides(std::int64_t time);
-
-    SideState& SideOf(Side side) { return side == Side::Attack ? m_Attack : m_Guard; }
-    const SideState& SideOf(Side side) const { return side == Side::Attack ? m_Attack : m_Guard; }
-    RevisionSettings& GetRevision() { return m_Revision; }
-    MapInfo& GetMapInfo() { return m_MapInfo; }
-    CReadSource& GetSource() { return m_Source; }
-    bool IsRightHeld() const { return m_bRightHeld; }
-    bool IsAsleep() const { return m_bAsleep; }
-
-private:
+    SideState& StoredSide(Side side) { return side == Side::Attack ? m_Attack : m_Guard; }
+    // One display pass: the map settings are read first when a side is
+    // shown (a genma-user's rank and stats are its team's as the game holds
+    // them now), then the frame of the given parts goes to the host.
+    void ShowParts(const DisplayParts& parts);
     void WakeUpIfNeeded();
     void StartTimer();
     void StopTimer();

@@ -2,8 +2,8 @@
 
 #include "Commands.h"
 #include "JsonText.h"
+#include "ShowFrame.h"
 
-#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -28,17 +28,6 @@ std::string ErrorJson(const std::string& strMessage)
     return "{\"error\": " + JsonText(strMessage) + "}\n";
 }
 
-// The first line of a command's complaint, without the "orvask-calc NAME: "
-// it starts with: the usage text that follows is for the terminal.
-std::string FirstLineOf(const std::string& strErr, const std::string& strCommand)
-{
-    std::string strLine = strErr.substr(0, strErr.find('\n'));
-    const std::string strPrefix = "orvask-calc " + strCommand + ": ";
-    if (strLine.rfind(strPrefix, 0) == 0)
-        strLine.erase(0, strPrefix.size());
-    return strLine.empty() ? "the command failed" : strLine;
-}
-
 }  // namespace
 
 std::string RunCalcRequest(const std::string& strWords)
@@ -50,16 +39,26 @@ std::string RunCalcRequest(const std::string& strWords)
     for (const std::string& strWord : words)
         if (strWord == "--image")
             return ErrorJson("--image is not available here");
-    CalcCommand pfnRun = nullptr;
-    if (strCommand == "show")
-        pfnRun = RunShowCommand;
-    else if (strCommand == "names")
-        pfnRun = RunNamesCommand;
-    else
-        return ErrorJson("unknown command '" + strCommand + "'");
-    std::ostringstream out, err;
-    const int nCode = pfnRun(words, out, err);
-    if (nCode != ExitOk)
-        return ErrorJson(FirstLineOf(err.str(), strCommand));
-    return out.str();
+    std::ostringstream out;
+    if (strCommand == "show") {
+        const ShowOutcome outcome = RunShow(words);
+        switch (outcome.kind) {
+        case ShowOutcome::Shown:
+            PrintFrame(out, outcome.frame, outcome.bJson);
+            return out.str();
+        case ShowOutcome::Help:
+            return std::string(ShowUsageText()) + "\n";
+        default:
+            return ErrorJson(outcome.strError);
+        }
+    }
+    if (strCommand == "names") {
+        bool bJson = false;
+        std::string strError;
+        if (!ParseNamesArguments(words, bJson, strError))
+            return ErrorJson(strError);
+        PrintNames(out, bJson);
+        return out.str();
+    }
+    return ErrorJson("unknown command '" + strCommand + "'");
 }

@@ -2,6 +2,7 @@
 // shown with the game's stats, while its rank stays the rank match's 1.
 #include "GameTables.h"
 #include "MemoryImage.h"
+#include "FrameWriter.h"
 #include "ResultDisplay.h"
 #include "SnapshotDecoder.h"
 #include "TextGrid.h"
@@ -60,12 +61,9 @@ protected:
     // Every text of the five controls after one full pass over source.
     std::vector<std::wstring> Redisplay(CReadSource& source)
     {
-        CResultDisplay display({attackLabel, guardLabel, actionTable, upperTable, lowerTable}, attack, guard, revision,
-                               map, source);
-        display.ClearResults();
-        display.ShowAttackSide();
-        display.ShowGuardSide();
-        display.ShowDamage();
+        ReadMapInfo(source, map);  // the pass's read of the game, before the display
+        CFrameWriter({attackLabel, guardLabel, actionTable, upperTable, lowerTable})
+            .Write(ComposeFrame({attack, guard, map, revision}, {true, true, true}));
         std::vector<std::wstring> texts = {attackLabel.GetText(), guardLabel.GetText()};
         for (const CTextGrid* pTable : {&actionTable, &upperTable, &lowerTable})
             for (int r = 0; r < pTable->GetRowCount(); ++r)

@@ -2,6 +2,7 @@
 #include "DamageCalc.h"
 #include "GameTables.h"
 #include "MemoryImage.h"
+#include "FrameWriter.h"
 #include "ResultDisplay.h"
 #include "SnapshotDecoder.h"
 #include "TextGrid.h"
@@ -31,9 +32,10 @@ protected:
     SideState attack, guard;
     RevisionSettings revision;
     MapInfo map;
-    CMemoryImage game;  // empty: every read fails and the map keeps its values
-    CResultDisplay display{
-        {attackLabel, guardLabel, actionTable, upperTable, lowerTable}, attack, guard, revision, map, game};
+    CResultDisplay display{{attack, guard, map, revision}};
+    // The display's frame, as the overlay writes it into its controls.
+    CFrameWriter writer{{attackLabel, guardLabel, actionTable, upperTable, lowerTable}};
+    void WriteFrame() { writer.Write(display.Frame()); }
 
     ResultDisplayTest()
     {
@@ -60,6 +62,7 @@ protected:
             display.ShowGuardSide();
         if (attack.kind && guard.kind)
             display.ShowDamage();
+        WriteFrame();
     }
     static std::wstring Name(std::int32_t kind, int index)
     {
@@ -88,6 +91,7 @@ TEST_F(ResultDisplayTest, ClearingEmptiesEverythingButKeepsTheNameColumnColours)
     ASSERT_NE(guardLabel.GetBackColor(), DisplayWhite);
 
     display.ClearResults();
+    WriteFrame();
     for (const CTextLabel* label : {&attackLabel, &guardLabel}) {
         EXPECT_EQ(label->GetText(), L"");
         EXPECT_EQ(label->GetTextColor(), DisplayBlack);
@@ -142,6 +146,7 @@ TEST_F(ResultDisplayTest, Titles)
             display.ShowAttackSide();
         else
             display.ShowGuardSide();
+        WriteFrame();
         EXPECT_EQ((bAttack ? attackLabel : guardLabel).GetText(), c.expected) << c.what;
     }
 }
@@ -163,11 +168,11 @@ TEST_F(ResultDisplayTest, GenmaUserRankIsTheMapsAsReadFromTheGame)
     const std::int32_t expectedRank = MatchUserRank(0, stats);
     ASSERT_NE(expectedRank, map.redRank);
 
-    CResultDisplay live({attackLabel, guardLabel, actionTable, upperTable, lowerTable}, attack, guard, revision, map,
-                        running);
-    SetSide(attack, UnitKindRedUser, 0, 0);
-    EXPECT_EQ(live.GetEffectiveRank(Side::Attack, attack), expectedRank);
+    // The pass's read of the game comes first; the display takes the map as read.
+    ReadMapInfo(running, map);
     EXPECT_EQ(map.redRank, expectedRank);  // the map now holds the game's rank
+    SetSide(attack, UnitKindRedUser, 0, 0);
+    EXPECT_EQ(display.GetEffectiveRank(Side::Attack, attack), expectedRank);
 }
 
 TEST_F(ResultDisplayTest, LabelColoursFollowTheGameOrThePanel)
@@ -207,6 +212,7 @@ TEST_F(ResultDisplayTest, LabelColoursFollowTheGameOrThePanel)
             revision.brightness = c.brightness;
             display.ClearResults();
             display.ApplySideColors(side);
+            WriteFrame();
             const CTextLabel& label = side == Side::Attack ? attackLabel : guardLabel;
             EXPECT_EQ(label.GetTextColor(), c.text) << c.what;
             EXPECT_EQ(label.GetBackColor(), c.back) << c.what;

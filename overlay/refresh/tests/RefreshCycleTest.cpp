@@ -94,10 +94,20 @@ public:
             map = mapFromDialog;
         return bMapOk;
     }
-    void ClearResults() override { calls.push_back("Clear"); }
-    void ShowAttackSide() override { calls.push_back("Attack"); }
-    void ShowGuardSide() override { calls.push_back("Guard"); }
-    void ShowDamage() override { calls.push_back("Damage"); }
+    // A frame as the parts it shows after clearing: a shown side always has
+    // a title, and the damage is shown exactly when both sides are.
+    void ShowFrame(const OverlayFrame& frame) override
+    {
+        calls.push_back("Clear");
+        const bool bAttack = !frame.attackTitle.text.empty();
+        const bool bGuard = !frame.guardTitle.text.empty();
+        if (bAttack)
+            calls.push_back("Attack");
+        if (bGuard)
+            calls.push_back("Guard");
+        if (bAttack && bGuard)
+            calls.push_back("Damage");
+    }
 };
 
 // A memory image of a game in a battle, counting the reads made of it.
@@ -317,7 +327,7 @@ TEST_F(RefreshCycleTest, PinnedGuardIsRedrawnWhenTheFollowingAttackSideChanges)
     EXPECT_EQ(Wheel(kWheelAway), (Calls{"Clear", "Guard"}));
     host.bShown = true;
     game.PointAtGenma(1);
-    EXPECT_EQ(Tick(), (Calls{"Place", "Clear", "Attack", "Damage", "Guard"}));
+    EXPECT_EQ(Tick(), (Calls{"Place", "Clear", "Attack", "Guard", "Damage"}));
     game.PointAtNothing();
     EXPECT_EQ(Tick(), (Calls{"Place", "Clear", "Guard"}));
 }
@@ -343,7 +353,7 @@ TEST_F(RefreshCycleTest, NewInGameMinuteReleasesPinnedSidesWithoutRedrawing)
 
 TEST_F(RefreshCycleTest, PanelSuppliesTheTargetWhileTheCursorIsOverIt)
 {
-    MapInfo& map = cycle.GetMapInfo();
+    const MapInfo& map = cycle.GetMapInfo();
     struct Case {
         int answer;
         bool ok;
@@ -392,8 +402,8 @@ TEST_F(RefreshCycleTest, PanelSuppliesTheTargetWhileTheCursorIsOverIt)
 
 TEST_F(RefreshCycleTest, PanelGenmaUserOutsideTheTableIsNoTarget)
 {
-    game.SetDword(AddrRedUserCode, 77);  // unknown code: the map keeps no red genma-user
-    cycle.GetMapInfo().redUser = -1;
+    game.SetDword(AddrRedUserCode, 77);         // unknown code: the map keeps no red genma-user
+    ASSERT_EQ(cycle.GetMapInfo().redUser, -1);  // never read, nor chosen
     host.nInside = 1;
     host.nGenmaIndex = 32;
     game.PointAtGenma(1);
@@ -489,7 +499,7 @@ TEST_F(RefreshCycleTest, PressesAreTimedByWhenTheyHappenedNotWhenHandled)
 
 TEST_F(RefreshCycleTest, HeldTabChangesTheTechniqueAtMostEvery200ms)
 {
-    cycle.SideOf(Side::Attack) = PinnedUserWithChoices(2);
+    cycle.SetSide(Side::Attack, PinnedUserWithChoices(2));
     host.bTabHeld = true;
     const std::uint32_t steps[] = {100, 100, 1, 100, 100, 100};
     const bool changes[] = {false, false, true, false, false, true};
@@ -565,7 +575,7 @@ TEST_F(RefreshCycleTest, TabPressWhileTheTimerSleptDoesNotCountWhenItWakes)
     EXPECT_EQ(Tick(), Calls{"StopTimer"});
     TapTabAfterNextTick(10);  // nothing reads the key meanwhile
     host.dwNow += 1000;
-    cycle.SideOf(Side::Guard) = PinnedUserWithChoices(2);
+    cycle.SetSide(Side::Guard, PinnedUserWithChoices(2));
     EXPECT_EQ(cycle.SwapSides(), 1);
     EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabPoll"}));
     dwLastTick = dwLastPoll = host.dwNow;
@@ -600,7 +610,7 @@ TEST_F(RefreshCycleTest, HiddenOverlaySleepsOnlyWhileNoTickCouldChangeAnything)
 
     // A swap that makes a genma-user with choices the pinned attack side
     // wakes the timer, which then polls TAB while the overlay stays hidden.
-    cycle.SideOf(Side::Guard) = PinnedUserWithChoices(2);
+    cycle.SetSide(Side::Guard, PinnedUserWithChoices(2));
     EXPECT_EQ(cycle.SwapSides(), 1);
     EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabPoll"}));
     EXPECT_EQ(Tick(300), Calls{});
@@ -615,7 +625,7 @@ TEST_F(RefreshCycleTest, HiddenOverlaySleepsOnlyWhileNoTickCouldChangeAnything)
 
     // A side released stops the fast poll; the timer sleeps again.
     host.bTabHeld = false;
-    cycle.SideOf(Side::Attack) = SideState{};
+    cycle.SetSide(Side::Attack, SideState{});
     EXPECT_EQ(Tick(), (Calls{"StopTimer", "StopTabPoll"}));
 }
 
@@ -625,7 +635,7 @@ TEST_F(RefreshCycleTest, NextTechniqueCyclesOnlyAPinnedGenmaUserWithChoices)
     const int nOne = UserWithSelectableCount(1);
     ASSERT_GE(nThree, 0);
     ASSERT_GE(nOne, 0);
-    SideState& attack = cycle.SideOf(Side::Attack);
+    SideState attack;
     struct Case {
         const char* what;
         std::int32_t kind;
@@ -645,8 +655,9 @@ TEST_F(RefreshCycleTest, NextTechniqueCyclesOnlyAPinnedGenmaUserWithChoices)
         attack.rank = 1;
         attack.pinned = c.pinned;
         attack.techniqueChoice = c.choice;
+        cycle.SetSide(Side::Attack, attack);
         EXPECT_EQ(cycle.NextTechnique(), 1);
-        EXPECT_EQ(attack.techniqueChoice, c.expected) << c.what;
+        EXPECT_EQ(Attack().techniqueChoice, c.expected) << c.what;
         EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack"})) << c.what;
     }
 }
@@ -673,7 +684,9 @@ TEST_F(RefreshCycleTest, RevisionChangesAreRangeCheckedAndAlwaysRedisplay)
 TEST_F(RefreshCycleTest, SwapMovesEveryFieldIncludingPinAndChoice)
 {
     PinAttackOnGenma0();
-    cycle.SideOf(Side::Attack).techniqueChoice = 2;
+    SideState pinned = Attack();
+    pinned.techniqueChoice = 2;
+    cycle.SetSide(Side::Attack, pinned);
     host.bShown = true;
     game.PointAtGenma(9);
     Tick();
