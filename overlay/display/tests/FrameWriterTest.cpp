@@ -1,7 +1,6 @@
 #include "FrameWriter.h"
 #include "ResultDisplay.h"
-#include "TextGrid.h"
-#include "TextLabel.h"
+#include "TextResultViews.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +35,10 @@ public:
     }
 };
 
-class FrameWriterTest : public ::testing::Test
+class FrameWriterTest : public ::testing::Test, protected TextResultViews<CRecordingLabel, CRecordingGrid>
 {
 protected:
-    CRecordingLabel attackLabel, guardLabel;
-    CRecordingGrid actionTable{ActionTableRows, ActionTableColumns};
-    CRecordingGrid upperTable{DamageTableRows, DamageTableColumns};
-    CRecordingGrid lowerTable{DamageTableRows, DamageTableColumns};
-    CFrameWriter writer{{attackLabel, guardLabel, actionTable, upperTable, lowerTable}};
+    CFrameWriter writer{Views()};
 
     int Writes() const
     {

@@ -5,8 +5,7 @@
 #include "FrameWriter.h"
 #include "ResultDisplay.h"
 #include "SnapshotDecoder.h"
-#include "TextGrid.h"
-#include "TextLabel.h"
+#include "TextResultViews.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +21,9 @@ constexpr int kKukuri = 0;    // genma indifferent to the light
 // (16 18 10 15 16); his rank 1 is 7 8 4 6 8.
 constexpr std::int32_t kBetweenRows[5] = {16, 17, 10, 15, 16};
 
-class GameStatsDisplayTest : public ::testing::Test
+class GameStatsDisplayTest : public ::testing::Test, protected TextResultViews<>
 {
 protected:
-    CTextLabel attackLabel, guardLabel;
-    CTextGrid actionTable{ActionTableRows, ActionTableColumns};
-    CTextGrid upperTable{DamageTableRows, DamageTableColumns};
-    CTextGrid lowerTable{DamageTableRows, DamageTableColumns};
     SideState attack, guard;
     RevisionSettings revision;
     MapInfo map;
@@ -62,8 +57,7 @@ protected:
     std::vector<std::wstring> Redisplay(CReadSource& source)
     {
         ReadMapInfo(source, map);  // the pass's read of the game, before the display
-        CFrameWriter({attackLabel, guardLabel, actionTable, upperTable, lowerTable})
-            .Write(ComposeFrame({attack, guard, map, revision}, {true, true, true}));
+        CFrameWriter(Views()).Write(ComposeFrame({attack, guard, map, revision}, {true, true, true}));
         std::vector<std::wstring> texts = {attackLabel.GetText(), guardLabel.GetText()};
         for (const CTextGrid* pTable : {&actionTable, &upperTable, &lowerTable})
             for (int r = 0; r < pTable->GetRowCount(); ++r)

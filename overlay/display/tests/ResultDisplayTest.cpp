@@ -5,8 +5,7 @@
 #include "FrameWriter.h"
 #include "ResultDisplay.h"
 #include "SnapshotDecoder.h"
-#include "TextGrid.h"
-#include "TextLabel.h"
+#include "TextResultViews.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +21,15 @@ constexpr int kDearuma = 1;   // genma favoured by the light
 constexpr int kIshigo = 7;    // genma favoured by the dark
 constexpr int kKukuri = 0;    // genma indifferent to the light
 
-class ResultDisplayTest : public ::testing::Test
+class ResultDisplayTest : public ::testing::Test, protected TextResultViews<>
 {
 protected:
-    CTextLabel attackLabel, guardLabel;
-    CTextGrid actionTable{ActionTableRows, ActionTableColumns};
-    CTextGrid upperTable{DamageTableRows, DamageTableColumns};
-    CTextGrid lowerTable{DamageTableRows, DamageTableColumns};
     SideState attack, guard;
     RevisionSettings revision;
     MapInfo map;
     CResultDisplay display{{attack, guard, map, revision}};
     // The display's frame, as the overlay writes it into its controls.
-    CFrameWriter writer{{attackLabel, guardLabel, actionTable, upperTable, lowerTable}};
+    CFrameWriter writer{Views()};
     void WriteFrame() { writer.Write(display.Frame()); }
 
     ResultDisplayTest()
