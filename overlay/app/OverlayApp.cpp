@@ -1,5 +1,5 @@
 // The overlay program: ORVASK_U.exe.
-#include "OverlayDialog.h"
+#include "ORVASK_UDlg.h"
 #include "PanelLaunch.h"
 #include "SingleInstanceApp.h"
 #include "TableError.h"

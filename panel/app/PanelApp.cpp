@@ -1,5 +1,5 @@
 // The panel program: ORVASK_UM.exe, started by the overlay.
-#include "PanelDialog.h"
+#include "ORVASK_UMDlg.h"
 #include "SingleInstanceApp.h"
 
 class CORVASK_UMApp : public CSingleInstanceApp<CORVASK_UMDlg>

@@ -2,6 +2,9 @@
 // the cursor that shows the attack and guard side with their figures. It is
 // wiring only: its timer, the hook's reports and the panel's requests go to
 // the refresh cycle, which decides and makes the frames it writes.
+// Its members live in ORVASK_UDlg.cpp (handlers and host calls),
+// ORVASK_UDlgLayout.cpp (layout and scaling) and ORVASK_UDlgStartPanel.cpp
+// (binding the panel at start-up).
 #pragma once
 
 #include "DialogBase.h"

@@ -1,4 +1,4 @@
-#include "OverlayDialog.h"
+#include "ORVASK_UDlg.h"
 
 #include "GlobalMouseHook.h"
 #include "MapDialog.h"

@@ -3,7 +3,7 @@
 // scale, the columns and the labels' font scaled to the display, the three
 // tables sized to their contents and stacked, the labels as wide as the
 // tables below them, and the window ending at the lower damage table.
-#include "OverlayDialog.h"
+#include "ORVASK_UDlg.h"
 
 #include "ActionResult.h"
 #include "FlatBorder.h"

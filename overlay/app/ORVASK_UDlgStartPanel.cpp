@@ -1,7 +1,7 @@
 // Start-up binding: the overlay takes the panel program it started (or
 // starts it now), waits until it is ready for input, finds its dialog and
 // hands it the overlay's window, the destination of everything the panel sends.
-#include "OverlayDialog.h"
+#include "ORVASK_UDlg.h"
 
 #include "PanelLaunch.h"
 #include "PanelStartNotice.h"

@@ -1,4 +1,4 @@
-#include "PanelDialog.h"
+#include "ORVASK_UMDlg.h"
 
 #include "MessageMap.h"
 #include "PanelIds.h"
