@@ -155,7 +155,6 @@ LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ::SetBkColor(reinterpret_cast<HDC>(wParam), m_crBack);
         return reinterpret_cast<LRESULT>(m_brBack.GetSafeHandle());
     }
-    m_TrayIcon.OnWindowMessage(message);
     switch (message) {
     case WM_DISPLAYCHANGE:
         m_Displays.clear();

@@ -2,15 +2,15 @@
 // no F1 help, optional dragging by the bare client area, an optional lock
 // against being shown, hiding by an empty window region (the window keeps
 // receiving messages and timers), placement next to the cursor and within
-// the work area. A tray icon (CTrayIcon) for the derived dialog to add, and
-// the display scaling (CDialogScaling), are parts of their own it uses.
+// the work area. The display scaling (CDialogScaling) is a part of its own
+// it uses. A dialog with a tray icon owns a CTrayIcon (kit/tray) itself, so
+// that only such a program loads the shell's library.
 #pragma once
 
 #include "Dialog.h"
 #include "DialogGeometry.h"
 #include "DialogScaling.h"
 #include "Gdi.h"
-#include "TrayIcon.h"
 
 #include <vector>
 
@@ -53,9 +53,6 @@ public:
     // Stretches the dialog to end at rightControl's right and bottomControl's bottom edge.
     void FitToControls(HWND hRightControl, HWND hBottomControl);
 
-    // The dialog's tray icon, not added until the derived dialog adds it.
-    CTrayIcon& TrayIcon() { return m_TrayIcon; }
-
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
@@ -82,7 +79,6 @@ private:
     bool m_bKeepInWorkArea = false;  // pulled back into its display's work area when the displays or the scale change
     CBrush m_brBack;
     COLORREF m_crBack;
-    CTrayIcon m_TrayIcon;
     CDialogScaling m_Scaling;
     std::vector<PixelRect> m_Displays;
     bool m_bNeverActivateOnShow = false;

@@ -1,4 +1,5 @@
 #include "KitTestDialog.h"
+#include "TrayIcon.h"
 #include "WindowDpi.h"
 
 #include <cstdlib>
@@ -49,7 +50,8 @@ TEST_F(KitDialogTest, StartsWithDefaultsAndAnUnregisteredTrayRecord)
     EXPECT_EQ(m_dlg.BackColor(), ::GetSysColor(COLOR_BTNFACE));
     EXPECT_NE(m_dlg.BackBrush(), nullptr);
     // The record layout that ends with guidItem: 952 bytes in a 32-bit build, 968 in ours.
-    const NOTIFYICONDATAW& nid = m_dlg.TrayIcon().Record();
+    const CTrayIcon icon;
+    const NOTIFYICONDATAW& nid = icon.Record();
     EXPECT_EQ(nid.cbSize, sizeof(void*) == 8 ? 968u : 952u);
     EXPECT_EQ(nid.hWnd, nullptr);
     EXPECT_EQ(nid.uID, 1u);
@@ -60,11 +62,11 @@ TEST_F(KitDialogTest, StartsWithDefaultsAndAnUnregisteredTrayRecord)
 }
 
 namespace {
-// The shell holds the icon of the dialog's record when a change of nothing
-// to it succeeds.
-bool ShellHoldsIcon(CDialogBase& dlg, HWND hDlg)
+// The shell holds the icon of the record when a change of nothing to it
+// succeeds.
+bool ShellHoldsIcon(const CTrayIcon& icon, HWND hDlg)
 {
-    NOTIFYICONDATAW probe = dlg.TrayIcon().Record();
+    NOTIFYICONDATAW probe = icon.Record();
     probe.hWnd = hDlg;
     probe.uFlags = 0;
     return ::Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
@@ -76,14 +78,16 @@ bool ShellHoldsIcon(CDialogBase& dlg, HWND hDlg)
 class CTrayProbeDialog : public CKitTestDialog
 {
 public:
+    CTrayIcon m_TrayIcon;
     bool m_bHeldAfterDestroy = true;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         const HWND hWnd = m_hWnd;
+        m_TrayIcon.OnWindowMessage(message);
         const LRESULT result = CKitTestDialog::WindowProc(message, wParam, lParam);
         if (message == WM_DESTROY)
-            m_bHeldAfterDestroy = ShellHoldsIcon(*this, hWnd);
+            m_bHeldAfterDestroy = ShellHoldsIcon(m_TrayIcon, hWnd);
         return result;
     }
 };
@@ -97,19 +101,19 @@ TEST_F(KitDialogTest, AnAddedTrayIconComesBackWithANewTaskbarAndGoesWithItsWindo
     const UINT uTaskbarCreated = ::RegisterWindowMessageW(L"TaskbarCreated");
     // Never added, never registered: a new taskbar leaves the shell alone.
     ::SendMessageW(hDlg, uTaskbarCreated, 0, 0);
-    EXPECT_FALSE(ShellHoldsIcon(dlg, hDlg));
+    EXPECT_FALSE(ShellHoldsIcon(dlg.m_TrayIcon, hDlg));
 
-    dlg.TrayIcon().Add(hDlg, L"kit");
-    if (!ShellHoldsIcon(dlg, hDlg)) {
+    dlg.m_TrayIcon.Add(hDlg, L"kit");
+    if (!ShellHoldsIcon(dlg.m_TrayIcon, hDlg)) {
         ::DestroyWindow(hDlg);
         GTEST_SKIP() << "no notification area on this display";
     }
-    EXPECT_STREQ(dlg.TrayIcon().Record().szTip, L"kit");
+    EXPECT_STREQ(dlg.m_TrayIcon.Record().szTip, L"kit");
     // The old taskbar's icons are gone with it; the new one gets it again.
-    NOTIFYICONDATAW nid = dlg.TrayIcon().Record();
+    NOTIFYICONDATAW nid = dlg.m_TrayIcon.Record();
     ASSERT_TRUE(::Shell_NotifyIconW(NIM_DELETE, &nid));
     ::SendMessageW(hDlg, uTaskbarCreated, 0, 0);
-    EXPECT_TRUE(ShellHoldsIcon(dlg, hDlg));
+    EXPECT_TRUE(ShellHoldsIcon(dlg.m_TrayIcon, hDlg));
 
     ::DestroyWindow(hDlg);
     EXPECT_FALSE(dlg.m_bHeldAfterDestroy);

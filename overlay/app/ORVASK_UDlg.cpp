@@ -132,7 +132,7 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
 void CORVASK_UDlg::NoticeUnreadableGame()
 {
     const bool bUnreadable = m_Reader.LastFailure().step == GameReadFailure::OpenProcess;
-    const bool bOwed = m_UnreadableGameNotice.Update(TrayIcon().Record(), bUnreadable, ::GetTickCount());
+    const bool bOwed = m_UnreadableGameNotice.Update(m_TrayIcon.Record(), bUnreadable, ::GetTickCount());
     // The refresh timer may sleep while the overlay is hidden; a balloon
     // still owed keeps a slow timer of its own.
     if (bOwed != m_bNoticeTimer) {
@@ -166,6 +166,7 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // icon goes with the window, after the hook.
     if (message == WM_DESTROY)
         UnInstallGlobalMouseHook();
+    m_TrayIcon.OnWindowMessage(message);
     return CDialogBase::WindowProc(message, wParam, lParam);
 }
 

@@ -16,6 +16,7 @@
 #include "RefreshCycle.h"
 #include "ResultDisplay.h"
 #include "ScaledLayout.h"
+#include "TrayIcon.h"
 #include "UnreadableGameNotice.h"
 
 #include <optional>
@@ -103,6 +104,7 @@ private:
     ScaledLayout m_Layout = ScaledLayoutFor(kDefaultDpi);  // at the DPI of the overlay's display
     bool m_bMapDialogOpen = false;
     HWND m_hLastForeground = nullptr;  // the foreground window when last raised
+    CTrayIcon m_TrayIcon;              // added at start, again for a new taskbar, removed with the window
     CUnreadableGameNotice m_UnreadableGameNotice;
     bool m_bNoticeTimer = false;  // the notice's own timer runs while a balloon is owed
 };

@@ -73,7 +73,7 @@ void CORVASK_UDlg::LayoutOverlay()
     SetRegionVisible(false);  // until the player double-clicks
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    TrayIcon().Add(m_hWnd, OverlayTrayTip);
+    m_TrayIcon.Add(m_hWnd, OverlayTrayTip);
 
     // It shows figures only: clicks pass through the translucent window to
     // the one beneath it (the hook still sees them), and it never takes the
