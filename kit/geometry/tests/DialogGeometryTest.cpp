@@ -38,15 +38,7 @@ struct Placement {
     const char* name;
     int width, height;
     PixelPoint cursor;
-    int dx, dy;
-    bool flipLeft;
-    int leftOffset;
-    bool flipTop;
-    int topOffset;
-    bool flipRight;
-    int rightOffset;
-    bool flipBottom;
-    int bottomOffset;
+    CursorPlacement placement;  // dx, dy, then the left, top, right and bottom edge rules
     PixelPoint expected;
 };
 
@@ -55,111 +47,26 @@ TEST(MoveNearCursor, ClampsOrFlipsPerEdge)
     // The overlay centres itself under the cursor: dx = -(width / 2), truncated.
     const int half = -(333 / 2);
     ASSERT_EQ(half, -166);
+    const EdgeRule clamp{};
+    const EdgeRule flipAbove{true, -40};
+    // One case a line, as a table reads.
+    // clang-format off
     const Placement cases[] = {
-        {"fits below cursor", 333, 200, {500, 300}, half, 40, false, 0, false, 0, false, 0, true, -40, {334, 340}},
-        {"bottom flips above",
-         333,
-         200,
-         {500, 758},
-         half,
-         40,
-         false,
-         0,
-         false,
-         0,
-         false,
-         0,
-         true,
-         -40,
-         {334, 758 - 80 - 200}},
-        {"bottom clamps", 333, 200, {500, 758}, half, 40, false, 0, false, 0, false, 0, false, 0, {334, 568}},
-        {"left clamps", 333, 200, {100, 300}, half, 40, false, 0, false, 0, false, 0, true, -40, {0, 340}},
-        {"left wins over right", 1100, 200, {512, 300}, -550, 40, false, 0, false, 0, true, 7, true, -40, {0, 340}},
-        {"left flips",
-         300,
-         200,
-         {100, 300},
-         -150,
-         40,
-         true,
-         10,
-         false,
-         0,
-         false,
-         0,
-         true,
-         -40,
-         {100 + 10 + 150 - 300, 340}},
-        {"right clamps to screen width",
-         333,
-         200,
-         {1000, 300},
-         half,
-         40,
-         false,
-         0,
-         false,
-         0,
-         false,
-         0,
-         true,
-         -40,
-         {691, 340}},
-        {"right flips",
-         300,
-         200,
-         {1000, 300},
-         20,
-         40,
-         false,
-         0,
-         false,
-         0,
-         true,
-         -5,
-         true,
-         -40,
-         {1000 - 5 - 20 - 300, 340}},
-        {"top clamps", 300, 200, {500, 10}, 0, -40, false, 0, false, 0, false, 0, false, 0, {500, 0}},
-        {"top wins over bottom",
-         300,
-         900,
-         {500, 10},
-         0,
-         -40,
-         false,
-         0,
-         true,
-         40,
-         false,
-         0,
-         true,
-         -40,
-         {500, 10 + 40 + 40 - 900}},
-        {"huge offsets do not overflow",
-         333,
-         200,
-         {INT_MAX, INT_MAX},
-         INT_MAX,
-         INT_MAX,
-         false,
-         0,
-         false,
-         0,
-         false,
-         0,
-         false,
-         0,
-         {691, 568}},
+        {"fits below cursor", 333, 200, {500, 300}, {half, 40, clamp, clamp, clamp, flipAbove}, {334, 340}},
+        {"bottom flips above", 333, 200, {500, 758}, {half, 40, clamp, clamp, clamp, flipAbove}, {334, 758 - 80 - 200}},
+        {"bottom clamps", 333, 200, {500, 758}, {half, 40, clamp, clamp, clamp, clamp}, {334, 568}},
+        {"left clamps", 333, 200, {100, 300}, {half, 40, clamp, clamp, clamp, flipAbove}, {0, 340}},
+        {"left wins over right", 1100, 200, {512, 300}, {-550, 40, clamp, clamp, {true, 7}, flipAbove}, {0, 340}},
+        {"left flips", 300, 200, {100, 300}, {-150, 40, {true, 10}, clamp, clamp, flipAbove}, {100 + 10 + 150 - 300, 340}},
+        {"right clamps to screen width", 333, 200, {1000, 300}, {half, 40, clamp, clamp, clamp, flipAbove}, {691, 340}},
+        {"right flips", 300, 200, {1000, 300}, {20, 40, clamp, clamp, {true, -5}, flipAbove}, {1000 - 5 - 20 - 300, 340}},
+        {"top clamps", 300, 200, {500, 10}, {0, -40, clamp, clamp, clamp, clamp}, {500, 0}},
+        {"top wins over bottom", 300, 900, {500, 10}, {0, -40, clamp, {true, 40}, clamp, flipAbove}, {500, 10 + 40 + 40 - 900}},
+        {"huge offsets do not overflow", 333, 200, {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX, clamp, clamp, clamp, clamp}, {691, 568}},
     };
+    // clang-format on
     for (const Placement& c : cases) {
-        const PixelPoint p = MoveNearCursor(WindowOfSize(c.width, c.height), kScreen, c.cursor,
-                                            {c.dx,
-                                             c.dy,
-                                             {c.flipLeft, c.leftOffset},
-                                             {c.flipTop, c.topOffset},
-                                             {c.flipRight, c.rightOffset},
-                                             {c.flipBottom, c.bottomOffset}});
+        const PixelPoint p = MoveNearCursor(WindowOfSize(c.width, c.height), kScreen, c.cursor, c.placement);
         EXPECT_EQ(p.x, c.expected.x) << c.name;
         EXPECT_EQ(p.y, c.expected.y) << c.name;
     }
