@@ -34,6 +34,21 @@ TEST(CalcRequest, ShowGivesExactlyWhatTheCalculatorPrints)
     }
 }
 
+TEST(CalcRequest, MatchupsGiveExactlyWhatTheCalculatorPrints)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--guard", "genma:1:3:row=3", "--direction", "3", "--level", "2", "--team", "blue", "--json"},
+        {"--attack", "red:1:pinned=1:choice=1", "--row", "2", "--brightness", "1", "--json"},
+    };
+    for (const auto& args : cases) {
+        std::ostringstream out, err;
+        ASSERT_EQ(RunMatchupsCommand(args, out, err), ExitOk) << err.str();
+        EXPECT_EQ(RunCalcRequest("matchups\n" + Joined(args)), out.str()) << Joined(args);
+    }
+    EXPECT_EQ(RunCalcRequest("matchups\n--attack\ngenma:0:1\n--direction\n4"),
+              "{\"error\": \"--direction 4: expected 0..3\"}\n");
+}
+
 TEST(CalcRequest, AFailureGivesItsMessageAsJson)
 {
     struct Case {
