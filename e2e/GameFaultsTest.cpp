@@ -6,7 +6,9 @@
 #include "WaitFor.h"
 #include "XdoTool.h"
 
+#include <algorithm>
 #include <climits>
+#include <string>
 #include <thread>
 
 namespace {
@@ -77,7 +79,8 @@ private:
 };
 
 // A top-level window of this thread that counts the requests for its text
-// it gets: every window search of another program asks a visible one once.
+// it gets: a window search that asked each window for its text would ask a
+// visible one once per search.
 class CCaptionRequestCounter
 {
 public:
@@ -141,19 +144,56 @@ TEST_F(OverlayThroughGameFaults, FindsTheGameStartedAgainPastAWindowThatNeverAns
     CCaptionRequestCounter hidden(false);
     Game().Stop();
     // While the game is absent the overlay searches for it about once a
-    // second, each search waiting for the silent window at most once, and
-    // asks no hidden window for its text.
-    const DWORD dwAbsentMs = 3000;
-    EXPECT_TRUE(HoldsFor([] { return Pair().IsOverlayRunning(); }, dwAbsentMs));
-    EXPECT_GE(visible.Requests(), 1) << "the overlay did not search";
-    EXPECT_LE(visible.Requests(), static_cast<int>(dwAbsentMs / 1000 + 2));
-    EXPECT_EQ(hidden.Requests(), 0);
-    // The game started again is found past the silent window, which by now
-    // may count as hung and be skipped at once.
+    // second, reading the captions the system keeps: it asks no window for
+    // its text, so the silent one never holds it up.
+    EXPECT_TRUE(HoldsFor([] { return Pair().IsOverlayRunning(); }, 3000));
+    EXPECT_EQ(visible.Requests(), 0) << "the overlay asked a window for its text";
+    EXPECT_EQ(hidden.Requests(), 0) << "the overlay asked a hidden window for its text";
+    // The game started again is found past the silent window.
     ASSERT_TRUE(Game().Start());
     ASSERT_TRUE(Game().PointAtGenma(OtherGenma));
     EXPECT_TRUE(OverlayShows(Following())) << "the overlay does not follow the new game";
     EXPECT_TRUE(Pair().IsOverlayRunning());
+}
+
+TEST_F(OverlayThroughGameFaults, AnswersAtOnceBesideAProgramThatAnswersLateAndFindsTheGameWhenItAppears)
+{
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(FollowedGenma));
+    // Another program, busy but not hung: its window answers every message
+    // 90 ms late.
+    CSimProcess busy;
+    ASSERT_TRUE(busy.Start(L"a busy program", L"--answer-late 90"));
+    Game().Stop();
+
+    // While the game is absent the overlay searches for it about once a
+    // second. A search that asked each window for its text held the
+    // overlay's thread some 90 ms for the busy one every time; now a message
+    // sent to the overlay is answered within a few ms throughout. The bound
+    // leaves room for a loaded machine.
+    constexpr double kAtOnceMs = 50;
+    const HWND hOverlay = Pair().OverlayWindow();
+    double dLongestMs = 0;
+    int nAnswered = 0;
+    const DWORD dwStart = GetTickCount();
+    while (GetTickCount() - dwStart < 3500) {
+        LARGE_INTEGER freq, before, after;
+        QueryPerformanceFrequency(&freq);
+        QueryPerformanceCounter(&before);
+        DWORD_PTR dwResult = 0;
+        const bool bAnswered = SendMessageTimeoutW(hOverlay, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &dwResult) != 0;
+        QueryPerformanceCounter(&after);
+        ASSERT_TRUE(bAnswered) << "the overlay did not answer";
+        ++nAnswered;
+        dLongestMs = std::max(dLongestMs, 1000.0 * (after.QuadPart - before.QuadPart) / freq.QuadPart);
+        Sleep(5);  // spaces the samples; waits for no state
+    }
+    RecordProperty("longest_answer_ms", std::to_string(dLongestMs));
+    EXPECT_LT(dLongestMs, kAtOnceMs) << "over " << nAnswered << " messages";
+
+    // The game started meanwhile is found past the busy program.
+    ASSERT_TRUE(Game().Start());
+    ASSERT_TRUE(Game().PointAtGenma(OtherGenma));
+    EXPECT_TRUE(OverlayShows(Following())) << "the overlay does not follow the new game";
 }
 
 TEST_F(OverlayThroughGameFaults, KeepsItsLastFiguresWhileTheGameMemoryHoldsImpossibleValues)

@@ -240,7 +240,7 @@ TEST_F(MouseHook, HookIsSetAgainAfterUnlockAndResume)
     EXPECT_TRUE(WaitFor([&] { return IsRegionShown(m_Pair.PanelWindow()); }));
 }
 
-TEST_F(MouseHookWithDropSeam, HookDroppedBehindTheLibrarysBackComesBackWithinSecondsOfInput)
+TEST_F(MouseHookWithDropSeam, HookDroppedBehindTheLibrarysBackComesBackWithinSecondsOfTheMouseMovingAfterTyping)
 {
     const HWND hEvents = HookEventWindow();
     ASSERT_TRUE(hEvents);
@@ -251,27 +251,35 @@ TEST_F(MouseHookWithDropSeam, HookDroppedBehindTheLibrarysBackComesBackWithinSec
     EXPECT_EQ(GetThreadPriority(hThread), THREAD_PRIORITY_HIGHEST);
     CloseHandle(hThread);
 
+    // Keys move no cursor, so typing with the mouse still never counts as
+    // input the hook missed, and it leaves the watch as quick as before.
+    MoveMouse(BareDesktop);
+    const DWORD dwTypingStart = GetTickCount();
+    while (GetTickCount() - dwTypingStart < 6000)
+        PressKey(L"shift");
+
     // The system drops a hook that missed its time-out without telling
     // anyone; the library's test message does the same.
     static const UINT s_uDropHook = RegisterWindowMessageW(GLOBALMOUSEHOOK_DROP_HOOK_MESSAGE);
     DWORD_PTR dwResult = 0;
     ASSERT_TRUE(SendMessageTimeoutW(hEvents, s_uDropHook, 0, 0, SMTO_NORMAL, 5000, &dwResult));
     const HWND hPanel = m_Pair.PanelWindow();
-    MoveMouse(BareDesktop);
-    const DWORD dwFirstInput = GetTickCount();
+    MoveMouse({BareDesktop.x + 10, BareDesktop.y});  // a press without a move would go unnoticed
+    const DWORD dwFirstMove = GetTickCount();
     HoldRightButton(800);
     ASSERT_TRUE(HoldsFor([&] { return !IsRegionShown(hPanel); }, 1000)) << "the hook was not dropped";
 
-    // The player goes on using the mouse: a long right hold works again
-    // within seconds. The deadline leaves room for a loaded machine.
-    constexpr DWORD kDeadlineMs = 20000;
+    // The player goes on using the mouse: the hook is set again about four
+    // seconds after the cursor first moved unseen, and the next long right
+    // hold works. The deadline adds a hold and room for a loaded machine.
+    constexpr DWORD kDeadlineMs = 9000;
     bool bShown = false;
-    for (int nMove = 0; !bShown && GetTickCount() - dwFirstInput < kDeadlineMs; ++nMove) {
+    for (int nMove = 0; !bShown && GetTickCount() - dwFirstMove < kDeadlineMs; ++nMove) {
         MoveMouse({BareDesktop.x + 10 * (nMove % 2), BareDesktop.y});
         HoldRightButton(800);
         bShown = WaitFor([&] { return IsRegionShown(hPanel); }, 500);
     }
-    RecordProperty("back_after_ms", std::to_string(GetTickCount() - dwFirstInput));
+    RecordProperty("back_after_ms", std::to_string(GetTickCount() - dwFirstMove));
     EXPECT_TRUE(bShown) << "the dropped hook never came back";
 }
 

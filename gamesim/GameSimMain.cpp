@@ -74,6 +74,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
     }
 
     CSimWindow window;
+    window.SetAnswerLate(options.dwAnswerLateMs);
     if (!window.Create(hInstance, options.strCaption, options.bHidden, options.bMaximized))
         return Fail(L"cannot create the window", GameSimExitNoMemory);
 

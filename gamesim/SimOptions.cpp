@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -50,6 +51,20 @@ bool ParseSimOptions(const std::vector<std::wstring>& args, SimOptions& options,
             options.bMaximized = true;
         } else if (strArg == L"--to-running") {
             options.bToRunning = true;
+        } else if (strArg == L"--answer-late" && bHasValue) {
+            const std::wstring& strMs = args[++i];
+            std::size_t nUsed = 0;
+            unsigned long dwMs = 0;
+            try {
+                dwMs = std::stoul(strMs, &nUsed, 10);
+            } catch (const std::exception&) {
+                nUsed = 0;
+            }
+            if (nUsed == 0 || nUsed != strMs.size() || dwMs < 1 || dwMs > 10000) {
+                strError = L"--answer-late " + strMs + L": expected milliseconds 1..10000";
+                return false;
+            }
+            options.dwAnswerLateMs = static_cast<std::uint32_t>(dwMs);
         } else if (strArg == L"--caption" && bHasValue) {
             options.strCaption = args[++i];
         } else if (strArg == L"--set" && bHasValue) {

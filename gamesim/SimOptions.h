@@ -13,12 +13,15 @@
 //   --caption TEXT     window caption instead of the game's
 //   --to-running       no window: send the values to the running simulator
 //                      with this caption (a scripted game), then end
+//   --answer-late MS   answer every message another thread sends to the
+//                      window MS (1..10000) ms late, as a busy program does
 // ADDR is 0x hex; VALUE decimal or 0x hex; the image text has one
 // "ADDRESS VALUE" per line with '#' comments, as for the calculator.
 struct SimOptions {
     bool bHidden = false;
     bool bMaximized = false;
     bool bToRunning = false;
+    std::uint32_t dwAnswerLateMs = 0;
     std::wstring strCaption;
     std::vector<std::pair<std::uint32_t, std::int32_t>> values;  // in the order given; later ones win
 };

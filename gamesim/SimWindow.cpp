@@ -101,6 +101,8 @@ LRESULT CALLBACK CSimWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPA
         static_cast<CSimWindow*>(pCreate->lpCreateParams)->m_hWnd = hWnd;
     }
     auto* pThis = reinterpret_cast<CSimWindow*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+    if (pThis && pThis->m_dwAnswerLateMs && InSendMessage())
+        Sleep(pThis->m_dwAnswerLateMs);
     return pThis ? pThis->OnMessage(uMsg, wParam, lParam) : DefWindowProcW(hWnd, uMsg, wParam, lParam);
 }
 

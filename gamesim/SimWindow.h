@@ -11,6 +11,9 @@ class CSimWindow
 {
 public:
     bool Create(HINSTANCE hInstance, const std::wstring& strCaption, bool bHidden, bool bMaximized);
+    // Every message another thread sends to the window waits this long for
+    // its answer (0: none), as with a program busy loading.
+    void SetAnswerLate(DWORD dwMilliseconds) { m_dwAnswerLateMs = dwMilliseconds; }
     HWND GetSafeHwnd() const { return m_hWnd; }
 
     // Memory -> controls, e.g. after the command line's values were stored.
@@ -27,5 +30,6 @@ private:
     HWND m_hWnd = nullptr;
     HFONT m_hFont = nullptr;  // Japanese-capable face for the unit names
     UINT m_uSetDwordMsg = 0;
+    DWORD m_dwAnswerLateMs = 0;
     bool m_bRefreshing = false;  // control notifications caused by RefreshControls write nothing
 };

@@ -13,8 +13,8 @@
 // however late it handles them.
 //
 // Should the system drop the hook all the same (the thread starved by a game,
-// paged out, held up by security software), the thread notices: the session
-// had input that the hook never saw. It then sets the hook again.
+// paged out, held up by security software), the thread notices: the cursor
+// moved while the hook saw nothing. It then sets the hook again.
 //
 // Built with GLOBALMOUSEHOOK_TEST_SEAM the hidden window also takes the test
 // message that drops the hook (see the header); only tests stage that build.
@@ -108,12 +108,20 @@ constexpr UINT kWatchPeriodMs = 1000;
 #ifdef GLOBALMOUSEHOOK_TEST_SEAM
 UINT g_uDropHookMessage;
 #endif
-CHookWatch g_Watch(0);
+CHookWatch g_Watch;
 
-DWORD LastInputTime()
+// Read on the hook's own thread at each check: it fails on the secure
+// desktop and in a locked session, which the watch takes as no movement.
+CursorSample CursorNow()
 {
-    LASTINPUTINFO info{sizeof(info), 0};
-    return GetLastInputInfo(&info) ? info.dwTime : 0;
+    POINT pt{};
+    CursorSample cursor;
+    if (GetCursorPos(&pt)) {
+        cursor.read = true;
+        cursor.x = pt.x;
+        cursor.y = pt.y;
+    }
+    return cursor;
 }
 
 // The system may drop the hook while the session is locked or the machine
@@ -136,7 +144,7 @@ LRESULT CALLBACK EventWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
     if (message == WM_TIMER && wParam == kWatchTimerId) {
         const bool bReported = g_bHookReported;
         g_bHookReported = false;
-        if (g_Watch.Check(GetTickCount(), LastInputTime(), bReported))
+        if (g_Watch.Check(GetTickCount(), CursorNow(), bReported))
             SetHookAgain();
         return 0;
     }
@@ -166,7 +174,7 @@ HWND CreateEventWindow()
 #ifdef GLOBALMOUSEHOOK_TEST_SEAM
         g_uDropHookMessage = RegisterWindowMessageW(GLOBALMOUSEHOOK_DROP_HOOK_MESSAGE);
 #endif
-        g_Watch = CHookWatch(LastInputTime());
+        g_Watch = CHookWatch(CursorNow());
         g_bHookReported = false;
         SetTimer(hWnd, kWatchTimerId, kWatchPeriodMs, nullptr);
     }

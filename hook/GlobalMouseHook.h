@@ -27,8 +27,8 @@ extern "C" {
 // Starts reporting to hWnd (a later call replaces the window); the hook is
 // set when the call returns. It runs on a thread of the library's own, so the
 // caller's thread may be busy without holding up the desktop's mouse; should
-// the system drop it, that thread sets it again within seconds of the next
-// input. FALSE when the hook could not be set (nothing is reported then).
+// the system drop it, that thread sets it again within seconds of the mouse
+// next moving. FALSE when the hook could not be set (nothing is reported then).
 // Callers that ignore the result, as the first version returned none, are
 // fine: the result comes back in a register they never read.
 GLOBALMOUSEHOOK_API BOOL InstallGlobalMouseHook(HWND hWnd);

@@ -1,23 +1,29 @@
 #include "HookWatch.h"
 
-#include <algorithm>
-
-bool CHookWatch::Check(std::uint32_t dwNow, std::uint32_t dwLastInput, bool bHookReported)
+bool CHookWatch::NoteCursor(const CursorSample& cursor)
 {
-    const bool bInput = dwLastInput != m_dwLastInput;
-    m_dwLastInput = dwLastInput;
+    if (!cursor.read)
+        return false;  // the last position read stays the one to compare with
+    const bool bMoved = m_bCursorKnown && (cursor.x != m_nCursorX || cursor.y != m_nCursorY);
+    m_bCursorKnown = true;
+    m_nCursorX = cursor.x;
+    m_nCursorY = cursor.y;
+    return bMoved;
+}
+
+bool CHookWatch::Check(std::uint32_t dwNow, const CursorSample& cursor, bool bHookReported)
+{
+    const bool bMoved = NoteCursor(cursor);
     if (bHookReported) {
-        m_bUnseenInput = false;
-        m_dwWaitMs = kFirstWaitMs;
+        m_bUnseenMove = false;
         return false;
     }
-    if (bInput && !m_bUnseenInput) {
-        m_bUnseenInput = true;
+    if (bMoved && !m_bUnseenMove) {
+        m_bUnseenMove = true;
         m_dwUnseenSince = dwNow;
     }
-    if (!m_bUnseenInput || static_cast<std::uint32_t>(dwNow - m_dwUnseenSince) < m_dwWaitMs)
+    if (!m_bUnseenMove || static_cast<std::uint32_t>(dwNow - m_dwUnseenSince) < kWaitMs)
         return false;
-    m_bUnseenInput = false;
-    m_dwWaitMs = std::min(m_dwWaitMs * 2, kLongestWaitMs);
+    m_bUnseenMove = false;
     return true;
 }

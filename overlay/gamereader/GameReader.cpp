@@ -37,6 +37,7 @@ bool GameReader::Attach()
     query.className = m_strClass ? m_strClass->c_str() : nullptr;
     query.mode = MATCH_PREFIX;
     query.visibleOnly = true;
+    ++m_nSearches;
     if (!FindTopLevelWindow(query)) {
         m_hWindow = nullptr;
         m_failure = {GameReadFailure::FindWindow};

@@ -63,6 +63,8 @@ public:
     HWND GameWindow() const { return m_hWindow; }
     // Cleared by a successful Attach; a later failed step overwrites it.
     const GameReadFailure& LastFailure() const { return m_failure; }
+    // How many times the desktop was searched for the game's window.
+    int Searches() const { return m_nSearches; }
 
 private:
     static constexpr std::uint32_t kBlockSize = 4096;  // the platform's page
@@ -92,4 +94,5 @@ private:
     bool m_bBlocks = false;  // reading by blocks, since BeginRefresh
     std::array<Block, kBlockCount> m_Blocks;
     int m_nNextBlock = 0;  // the copy to replace when all are taken
+    int m_nSearches = 0;
 };

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 // Decides when the reader may search the desktop for the game's window again.
-// A search walks every top-level window and asks each visible one for its
-// text, so while the game stays absent it runs at most once per refresh and
+// A search walks every top-level window and reads each visible one's
+// caption, so while the game stays absent it runs at most once per refresh and
 // at most once per interval; a game started later is still found within
 // about one interval. A search that found the game sets no limit: a running
 // game that was restarted is found again at once.

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int TextBufferLength = 1024;
-constexpr UINT GetTextTimeoutMs = 100;
 
 BOOL CALLBACK MatchOneWindow(HWND hWnd, LPARAM lParam)
 {
@@ -27,21 +26,23 @@ bool WindowMatches(const WindowQuery& query, HWND hWnd)
         return dwProcessId == query.processId;
     }
 
-    // A hidden window never matches: it is not asked for its text, which
-    // would cost a message to another process.
+    // A hidden window never matches; its text is not read.
     if (query.visibleOnly && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE))
         return false;
 
     wchar_t szText[TextBufferLength] = {};
     wchar_t szClass[TextBufferLength] = {};
     if (query.caption) {
-        // A hung window must not stall the search: one the system already
-        // counts as hung fails at once, any other gets a short time-out, and a
-        // window that does not answer simply does not match.
-        DWORD_PTR dwCopied = 0;
-        if (!SendMessageTimeoutW(hWnd, WM_GETTEXT, TextBufferLength, reinterpret_cast<LPARAM>(szText),
-                                 SMTO_BLOCK | SMTO_ABORTIFHUNG, GetTextTimeoutMs, &dwCopied))
+        // For a window of another process GetWindowTextW returns the caption
+        // the system keeps and sends no message, so no program, however slow
+        // or hung, holds up the search. For a window of this process it would
+        // send WM_GETTEXT, maybe to a busy thread of ours; and ours are never
+        // what a caption search looks for, so they do not match.
+        DWORD dwProcessId = 0;
+        GetWindowThreadProcessId(hWnd, &dwProcessId);
+        if (dwProcessId == GetCurrentProcessId())
             return false;
+        GetWindowTextW(hWnd, szText, TextBufferLength);
         szText[TextBufferLength - 1] = L'\0';
     }
     if (query.className) {

@@ -14,10 +14,11 @@ struct WindowQuery {
     HWND result = nullptr;               // the first matching window
 };
 
-// A window whose text cannot be fetched within 100 ms, or at once when the
-// system counts it as hung, does not match; nor does a hidden one under
-// visibleOnly, which is not asked for its text. A query with neither pattern
-// nor process id matches nothing.
+// The caption compared is the one the system keeps for the window (no
+// message is sent, so a slow or hung program costs the search nothing). A
+// window of the calling process never matches a caption pattern; a hidden
+// one never matches under visibleOnly. A query with neither pattern nor
+// process id matches nothing.
 bool WindowMatches(const WindowQuery& query, HWND hWnd);
 
 // Stops at the first match in the platform's enumeration order.

@@ -142,6 +142,9 @@ TEST(GameSimulator, BadArgumentsEndItWithAnError)
         L"--image Z:\\no\\such\\file.txt",
         L"--bogus",
         L"--caption",  // missing its text
+        L"--answer-late 0",
+        L"--answer-late 10001",
+        L"--answer-late 90ms",
     };
     for (const wchar_t* pszArgs : cases)
         EXPECT_EQ(CSimProcess::RunToExit(pszArgs), static_cast<DWORD>(GameSimExitBadArguments))

@@ -1,4 +1,5 @@
 #include "GameCaption.h"
+#include "GameSimProtocol.h"
 #include "SimProcess.h"
 #include "WindowFinder.h"
 
@@ -6,7 +7,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -46,9 +46,13 @@ WindowQuery GameQuery(const std::wstring& strCaption)
 
 }  // namespace
 
+// The caption is read as the system keeps it, from a window of another
+// process: the simulator's, its caption changed for each case.
 TEST(WindowFinder, GameCaptionMayBeFollowedButNotPreceded)
 {
     const std::wstring strGame = UniqueGameCaption();  // the game's caption plus a tag
+    CSimProcess sim;
+    ASSERT_TRUE(sim.Start(L"not the game yet"));
     const struct {
         std::wstring strCaption;
         bool bFound;
@@ -60,53 +64,62 @@ TEST(WindowFinder, GameCaptionMayBeFollowedButNotPreceded)
         {strGame.substr(0, strGame.size() - 1), false},
     };
     for (const auto& c : cases) {
-        CTestWindow window(c.strCaption, true);
+        ASSERT_TRUE(SetWindowTextW(sim.Window(), c.strCaption.c_str()));
         WindowQuery query = GameQuery(strGame);
         EXPECT_EQ(FindTopLevelWindow(query), c.bFound) << c.strCaption.size();
-        EXPECT_EQ(query.result, c.bFound ? window.m_hWnd : nullptr);
+        EXPECT_EQ(query.result, c.bFound ? sim.Window() : nullptr);
     }
 }
 
 TEST(WindowFinder, HiddenWindowIsSkippedForTheNextVisibleOne)
 {
     const std::wstring strGame = UniqueGameCaption();
-    CTestWindow visible(strGame, true);
-    CTestWindow hidden(strGame, false);  // created last: first in enumeration order
+    CSimProcess visible, hidden;
+    ASSERT_TRUE(visible.Start(strGame));
+    ASSERT_TRUE(hidden.Start(strGame, L"--hidden"));
+    // The hidden one first in enumeration order.
+    ASSERT_TRUE(SetWindowPos(visible.Window(), hidden.Window(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
     WindowQuery query = GameQuery(strGame);
     ASSERT_TRUE(FindTopLevelWindow(query));
-    EXPECT_EQ(query.result, visible.m_hWnd);
+    EXPECT_EQ(query.result, visible.Window());
 
     query.visibleOnly = false;
     ASSERT_TRUE(FindTopLevelWindow(query));
-    EXPECT_EQ(query.result, hidden.m_hWnd);
+    EXPECT_EQ(query.result, hidden.Window());
 }
 
 TEST(WindowFinder, ClassNamePatternAndQueriesWithoutPatterns)
 {
     const std::wstring strTag = UniqueGameCaption();
-    CTestWindow window(strTag, false);
+    CSimProcess sim;
+    ASSERT_TRUE(sim.Start(strTag, L"--hidden"));
+    CTestWindow own(strTag, false);  // a window of this process
     const struct {
         const wchar_t* pszCaption;
         const wchar_t* pszClass;
         int nMode;
-        bool bMatch;
+        bool bSimMatches, bOwnMatches;
     } cases[] = {
-        {nullptr, TestClass, MATCH_EXACT, true},
-        {nullptr, L"FinderTest", MATCH_CONTAINS, true},
-        {nullptr, L"FinderTest", MATCH_EXACT, false},
-        {strTag.c_str(), TestClass, MATCH_PREFIX, true},
-        {strTag.c_str(), L"Other", MATCH_PREFIX, false},  // both patterns must match
-        {L"Other", TestClass, MATCH_PREFIX, false},
-        {nullptr, nullptr, MATCH_CONTAINS, false},  // nothing to match by
-        {L"", nullptr, MATCH_CONTAINS, true},       // an empty pattern is in every text
+        {nullptr, GameSimWindowClass, MATCH_EXACT, true, false},
+        {nullptr, TestClass, MATCH_EXACT, false, true},  // the class alone finds a window of this process
+        {nullptr, L"GameSim", MATCH_CONTAINS, true, false},
+        {nullptr, L"GameSim", MATCH_EXACT, false, false},
+        {strTag.c_str(), GameSimWindowClass, MATCH_PREFIX, true, false},
+        {strTag.c_str(), TestClass, MATCH_PREFIX, false, false},  // a caption never matches one of this process
+        {strTag.c_str(), L"Other", MATCH_PREFIX, false, false},   // both patterns must match
+        {L"Other", GameSimWindowClass, MATCH_PREFIX, false, false},
+        {nullptr, nullptr, MATCH_CONTAINS, false, false},  // nothing to match by
+        {L"", nullptr, MATCH_CONTAINS, true, false},       // an empty pattern is in every text
     };
     for (const auto& c : cases) {
         WindowQuery query;
         query.caption = c.pszCaption;
         query.className = c.pszClass;
         query.mode = c.nMode;
-        EXPECT_EQ(WindowMatches(query, window.m_hWnd), c.bMatch)
-            << (c.pszCaption ? "caption " : "") << (c.pszClass ? "class " : "") << "mode " << c.nMode;
+        const std::string strWhat = std::string(c.pszCaption ? "caption " : "") + (c.pszClass ? "class " : "") +
+                                    "mode " + std::to_string(c.nMode);
+        EXPECT_EQ(WindowMatches(query, sim.Window()), c.bSimMatches) << strWhat << ", another process's window";
+        EXPECT_EQ(WindowMatches(query, own.m_hWnd), c.bOwnMatches) << strWhat << ", this process's window";
     }
 }
 
@@ -155,40 +168,59 @@ TEST(WindowFinder, DialogOfAProcessIsFoundBehindItsOtherWindows)
     EXPECT_EQ(hFound, nullptr);
 }
 
-// A window whose thread does not answer is passed over after 100 ms.
-TEST(WindowFinder, HungWindowDoesNotMatchAndIsSkippedAtOnceOnceCountedHung)
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// A whole search, timed.
+bool TimedSearch(WindowQuery& query, Clock::duration& elapsed)
 {
+    const auto start = Clock::now();
+    const bool bFound = FindTopLevelWindow(query);
+    elapsed = Clock::now() - start;
+    return bFound;
+}
+}  // namespace
+
+// Another program that answers messages late (loading, busy) or not at all
+// costs the search nothing: its caption is read without a message. A search
+// that asked each window for its text, as one did before, waited for such a
+// window on every search. The bounds leave room for a loaded machine.
+TEST(WindowFinder, WindowOfAProgramThatAnswersLateOrNotAtAllIsReadAtOnce)
+{
+    constexpr auto kLate = std::chrono::milliseconds(90);
+    constexpr auto kAtOnce = std::chrono::milliseconds(50);
     const std::wstring strGame = UniqueGameCaption();
-    HANDLE hReady = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    HANDLE hRelease = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread hung([&] {
-        CTestWindow window(strGame, true);
-        SetEvent(hReady);
-        WaitForSingleObject(hRelease, 20000);  // no message loop meanwhile
-    });
-    WaitForSingleObject(hReady, 20000);
+    CSimProcess sim;
+    ASSERT_TRUE(sim.Start(strGame, L"--answer-late 90"));
 
-    WindowQuery query = GameQuery(strGame);
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(FindTopLevelWindow(query));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
+    // What asking it for its text costs.
+    wchar_t szText[64] = {};
+    DWORD_PTR dwCopied = 0;
+    auto start = Clock::now();
+    ASSERT_TRUE(SendMessageTimeoutW(sim.Window(), WM_GETTEXT, 64, reinterpret_cast<LPARAM>(szText),
+                                    SMTO_BLOCK | SMTO_ABORTIFHUNG, 1000, &dwCopied));
+    EXPECT_GE(Clock::now() - start, kLate - std::chrono::milliseconds(10)) << "the stand-in does not answer late";
 
-    // Once the system counts the window as hung (some seconds without taking
-    // a message), searches skip it without waiting out the time-out.
-    HWND hHung = FindWindowW(TestClass, strGame.c_str());
-    ASSERT_NE(hHung, nullptr);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!IsHungAppWindow(hHung) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(IsHungAppWindow(hHung));
-    for (int i = 0; i < 3; ++i) {
-        start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(FindTopLevelWindow(query));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
-    }
+    Clock::duration elapsed{};
+    WindowQuery game = GameQuery(strGame);
+    EXPECT_TRUE(TimedSearch(game, elapsed));
+    EXPECT_EQ(game.result, sim.Window());
+    EXPECT_LT(elapsed, kAtOnce) << "the search waited for the late window";
+    const std::wstring strAbsent = UniqueGameCaption();
+    WindowQuery absent = GameQuery(strAbsent);  // the whole desktop walked
+    EXPECT_FALSE(TimedSearch(absent, elapsed));
+    EXPECT_LT(elapsed, kAtOnce) << "the search waited for the late window";
 
-    SetEvent(hRelease);
-    hung.join();
-    CloseHandle(hReady);
-    CloseHandle(hRelease);
+    // Its thread stopped, the window takes no message at all: still read at
+    // once, and still found (its memory can be read all the same).
+    const HANDLE hThread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(sim.Window(), nullptr));
+    ASSERT_NE(hThread, nullptr);
+    ASSERT_NE(SuspendThread(hThread), static_cast<DWORD>(-1));
+    EXPECT_TRUE(TimedSearch(game, elapsed));
+    EXPECT_EQ(game.result, sim.Window());
+    EXPECT_LT(elapsed, kAtOnce) << "the search waited for the stopped window";
+    EXPECT_FALSE(TimedSearch(absent, elapsed));
+    EXPECT_LT(elapsed, kAtOnce) << "the search waited for the stopped window";
+    ResumeThread(hThread);
+    CloseHandle(hThread);
 }
