@@ -237,19 +237,38 @@ struct Arrangement {
 std::vector<Arrangement> Arrangements()
 {
     // A 1920 x 1080 display at 96 DPI (40-pixel taskbar) and a 2880 x 1620
-    // one at 144 DPI (60 pixels), in four arrangements. Along the boundary:
+    // one at 144 DPI (60 pixels), in four arrangements, and a low one. Along the boundary:
     // near the corners, the middle, and low enough for the overlay to flip
     // above the cursor.
     const std::vector<int> alongSides{2, 40, 500, 900, 1000, 1030, 1035, 1039};
     const std::vector<int> alongTops{2, 150, 960, 1760, 1917};
     return {
-        {"96 left of 144", {Display(0, 0, 1920, 1080, 96, 40), Display(1920, 0, 2880, 1620, 144, 60)}, true, 1920,
+        {"96 left of 144",
+         {Display(0, 0, 1920, 1080, 96, 40), Display(1920, 0, 2880, 1620, 144, 60)},
+         true,
+         1920,
          alongSides},
-        {"144 left of 96", {Display(0, 0, 2880, 1620, 144, 60), Display(2880, 0, 1920, 1080, 96, 40)}, true, 2880,
+        {"144 left of 96",
+         {Display(0, 0, 2880, 1620, 144, 60), Display(2880, 0, 1920, 1080, 96, 40)},
+         true,
+         2880,
          alongSides},
-        {"96 above 144", {Display(0, 0, 1920, 1080, 96, 40), Display(0, 1080, 2880, 1620, 144, 60)}, false, 1080,
+        {"96 above 144",
+         {Display(0, 0, 1920, 1080, 96, 40), Display(0, 1080, 2880, 1620, 144, 60)},
+         false,
+         1080,
          alongTops},
-        {"144 above 96", {Display(0, 0, 2880, 1620, 144, 0), Display(0, 1620, 1920, 1080, 96, 40)}, false, 1620,
+        {"144 above 96",
+         {Display(0, 0, 2880, 1620, 144, 0), Display(0, 1620, 1920, 1080, 96, 40)},
+         false,
+         1620,
+         alongTops},
+        // Too low for the overlay both below and above the cursor: flipped
+        // above, it would reach onto the display above.
+        {"96 above a low 144",
+         {Display(0, 0, 1920, 1080, 96, 40), Display(0, 1080, 2880, 540, 144, 0)},
+         false,
+         1080,
          alongTops},
     };
 }
@@ -270,8 +289,8 @@ PixelPoint At(const Arrangement& a, int offset, int along)
     const ModelDisplay& display = overlay.DisplayOf(cursor);
     const PixelSize size = OverlaySizeAt(display.dpi);
     const PixelRect fresh = Sized(0, 0, size);
-    const PixelPoint pos = PlaceBesideCursor(fresh, display.area.work, cursor,
-                                             OverlayBelowCursor(ScaledLayoutFor(display.dpi), size.cx));
+    const PixelPoint pos =
+        PlaceBesideCursor(fresh, display.area.work, cursor, OverlayBelowCursor(ScaledLayoutFor(display.dpi), size.cx));
     const PixelRect expected = Sized(pos.x, pos.y, size);
     const PixelRect rc = overlay.Rect();
     if (overlay.WindowDpi() != display.dpi || overlay.LayoutDpi() != display.dpi)
@@ -291,11 +310,73 @@ PixelPoint At(const Arrangement& a, int offset, int along)
 
 }  // namespace
 
+TEST(PlaceBesideCursor, EdgeRulesAgainstTheWorkAreaThenWhollyWithinIt)
+{
+    // A display at (1920, 0) with a 60-pixel taskbar at the bottom; a
+    // 300 x 200 window centred 40 pixels below the cursor, above it near the bottom.
+    const PixelRect work{1920, 0, 3840, 1020};
+    const PixelRect window{0, 0, 300, 200};
+    CursorPlacement below;
+    below.dx = -150;
+    below.dy = 40;
+    below.bottom = {true, -40};
+    struct Case {
+        const char* name;
+        PixelRect workArea;
+        PixelPoint cursor;
+        PixelPoint expected;
+    };
+    const Case cases[] = {
+        {"below", work, {2500, 300}, {2350, 340}},
+        {"just above the taskbar: above the cursor", work, {2500, 800}, {2350, 520}},
+        {"at the display's left edge", work, {1925, 300}, {1920, 340}},
+        {"too low for either side: against the top", {1920, 0, 3840, 400}, {2500, 250}, {2350, 0}},
+    };
+    for (const Case& c : cases) {
+        const PixelPoint p = PlaceBesideCursor(window, c.workArea, c.cursor, below);
+        EXPECT_EQ(p.x, c.expected.x) << c.name;
+        EXPECT_EQ(p.y, c.expected.y) << c.name;
+    }
+    // Rules that keep the window on the display are the plain placement's.
+    const PixelRect screen{0, 0, 1024, 768};
+    const PixelPoint plain = MoveNearCursor(window, screen, {500, 758}, below);
+    const PixelPoint kept = PlaceBesideCursor(window, screen, {500, 758}, below);
+    EXPECT_EQ(kept.x, plain.x);
+    EXPECT_EQ(kept.y, plain.y);
+}
+
+TEST(PlaceForScaleChange, RoomForTheNewSizeOnTheSameDisplay)
+{
+    const PixelRect work{1920, 0, 3840, 1020};
+    // Grown at its top-left corner it would reach past the work area's right
+    // and bottom edges: moved back the least.
+    const PixelRect placed = PlaceForScaleChange({3500, 800, 3800, 1000}, {450, 300}, work);
+    EXPECT_EQ(placed.left, 3840 - 450);
+    EXPECT_EQ(placed.top, 1020 - 300);
+    EXPECT_EQ(placed.Width(), 450);
+    EXPECT_EQ(placed.Height(), 300);
+    // Room enough: it keeps its corner.
+    const PixelRect kept = PlaceForScaleChange({2000, 100, 2300, 300}, {450, 300}, work);
+    EXPECT_EQ(kept.left, 2000);
+    EXPECT_EQ(kept.top, 100);
+}
+
+TEST(DisplayAreaOfCursor, TheCursorsDisplayOrTheNearest)
+{
+    const DisplayArea displays[] = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+                                    {{1920, 0, 4800, 1620}, {1920, 0, 4800, 1560}}};
+    EXPECT_EQ(DisplayAreaOfCursor(displays, 2, {1919, 500}), &displays[0]);
+    EXPECT_EQ(DisplayAreaOfCursor(displays, 2, {1920, 500}), &displays[1]);
+    EXPECT_EQ(DisplayAreaOfCursor(displays, 2, {1000, 1300}), &displays[0]);  // below the lower one: nearest
+    EXPECT_EQ(DisplayAreaOfCursor(displays, 0, {5, 5}), nullptr);
+    EXPECT_EQ(DisplayAreaOfCursor(nullptr, 2, {5, 5}), nullptr);
+}
+
 TEST(DisplayEdge, PlacementAndScaleSettleAtOnceOnEitherSideOfTheBoundary)
 {
     // Each cursor position before the boundary against each past it, crossed
     // both ways and back, at every anchor of the suggested rectangle.
-    const int depths[] = {1, 6, 151, 400};
+    const int depths[] = {1, 6, 151, 400, 530};
     for (const Arrangement& a : Arrangements())
         for (Anchor anchor : {Anchor::TopLeft, Anchor::Centre, Anchor::BottomRight})
             for (int along : a.along)
