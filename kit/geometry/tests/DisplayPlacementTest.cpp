@@ -98,6 +98,13 @@ public:
         }
     }
 
+    // The player sets another scale for display nIndex.
+    void SetDisplayDpi(std::size_t nIndex, int dpi)
+    {
+        m_Displays[nIndex].dpi = dpi;
+        ApplyDpiRule();
+    }
+
     const PixelRect& Rect() const { return m_rc; }
     int WindowDpi() const { return m_nWindowDpi; }
     int LayoutDpi() const { return m_nLayoutDpi; }
@@ -156,6 +163,11 @@ private:
     {
         ++m_nMoves;
         m_rc = rc;
+        ApplyDpiRule();
+    }
+
+    void ApplyDpiRule()
+    {
         const int dpi = DpiOfDisplayHoldingMost(m_rc);
         if (dpi == m_nWindowDpi)
             return;
@@ -402,4 +414,24 @@ TEST(DisplayEdge, PlacementAndScaleSettleAtOnceOnEitherSideOfTheBoundary)
                             ASSERT_TRUE(SettledAt(overlay, cursor)) << "at (" << cursor.x << "," << cursor.y << ")";
                         }
                     }
+}
+
+TEST(DisplayEdge, ANewScaleForTheCursorsDisplayLaysItOutOnceAndItStaysThere)
+{
+    // The player changes the scale of the display the overlay is on, then
+    // moves on; at every anchor of the suggested rectangle.
+    for (Anchor anchor : {Anchor::TopLeft, Anchor::Centre, Anchor::BottomRight})
+        for (const PixelPoint cursor : {PixelPoint{1930, 300}, PixelPoint{4790, 1550}, PixelPoint{1925, 1610}}) {
+            SCOPED_TRACE(std::to_string(cursor.x) + "," + std::to_string(cursor.y));
+            COverlayOnDesktop overlay(Arrangements().front().displays, anchor);
+            overlay.PlaceNearCursor(cursor);
+            ASSERT_TRUE(SettledAt(overlay, cursor));
+            const int relayouts = overlay.Relayouts();
+            overlay.SetDisplayDpi(1, 120);
+            EXPECT_EQ(overlay.Relayouts() - relayouts, 1);
+            EXPECT_TRUE(Within(overlay.Rect(), overlay.DisplayOf(cursor).area.work)) << Describe(overlay.Rect());
+            overlay.PlaceNearCursor(cursor);
+            EXPECT_TRUE(SettledAt(overlay, cursor));
+            EXPECT_EQ(overlay.Relayouts() - relayouts, 1);
+        }
 }
