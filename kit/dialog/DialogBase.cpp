@@ -1,9 +1,11 @@
 #include "DialogBase.h"
 
 #include "DialogGeometry.h"
+#include "DialogUnits.h"
 #include "ScaledLayout.h"
 #include "WindowDpi.h"
 
+#include <algorithm>
 #include <vector>
 
 #ifndef WM_GETDPISCALEDSIZE
@@ -11,6 +13,10 @@
 #endif
 
 namespace {
+// Rounds of a change of scale before the dialog stops chasing the platform's
+// word: one is all that a dialog kept within one display ever needs.
+constexpr int kMaxScaleRounds = 3;
+
 PixelRect ToPixelRect(const RECT& rc)
 {
     return PixelRect{rc.left, rc.top, rc.right, rc.bottom};
@@ -23,12 +29,22 @@ PixelRect WindowPixelRect(HWND hWnd)
     return ToPixelRect(rc);
 }
 
-BOOL CALLBACK CollectDisplay(HMONITOR, HDC, LPRECT pRect, LPARAM lParam)
+BOOL CALLBACK CollectDisplay(HMONITOR hMonitor, HDC, LPRECT pRect, LPARAM lParam)
 {
-    auto* pDisplays = reinterpret_cast<std::vector<PixelRect>*>(lParam);
-    if (pRect && pDisplays->size() < 64)
-        pDisplays->push_back(ToPixelRect(*pRect));
+    auto* pDisplays = reinterpret_cast<std::vector<DisplayArea>*>(lParam);
+    if (!pRect || pDisplays->size() >= 64)
+        return TRUE;
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    const PixelRect monitor = ToPixelRect(*pRect);
+    const bool bInfo = ::GetMonitorInfoW(hMonitor, &info) != FALSE;
+    pDisplays->push_back(DisplayArea{monitor, bInfo ? ToPixelRect(info.rcWork) : monitor});
     return TRUE;
+}
+
+RECT ToRect(const PixelRect& r)
+{
+    return RECT{r.left, r.top, r.right, r.bottom};
 }
 }  // namespace
 
@@ -71,25 +87,36 @@ void CDialogBase::ShowWithoutActivating()
     ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
 }
 
-const std::vector<PixelRect>& CDialogBase::Displays()
+const std::vector<DisplayArea>& CDialogBase::Displays()
 {
     if (m_Displays.empty())
         ::EnumDisplayMonitors(nullptr, nullptr, CollectDisplay, reinterpret_cast<LPARAM>(&m_Displays));
     return m_Displays;
 }
 
+DisplayArea CDialogBase::DisplayOfCursor(POINT ptCursor)
+{
+    const std::vector<DisplayArea>& displays = Displays();
+    if (const DisplayArea* pDisplay = ::DisplayAreaOfCursor(displays.data(), static_cast<int>(displays.size()),
+                                                            PixelPoint{ptCursor.x, ptCursor.y}))
+        return *pDisplay;
+    const PixelRect desktop = WindowPixelRect(::GetDesktopWindow());
+    return DisplayArea{desktop, WorkAreaOf(m_hWnd)};
+}
+
 void CDialogBase::MoveNearCursor(POINT ptCursor, const CursorPlacement& placement)
 {
     // With several displays the window stays on the one that holds the
-    // cursor (the game's), not on the primary one.
-    const PixelPoint cursor{ptCursor.x, ptCursor.y};
-    const std::vector<PixelRect>& displays = Displays();
-    const PixelRect fallback = displays.empty() ? WindowPixelRect(::GetDesktopWindow()) : PixelRect{};
-    const PixelRect display = ::DisplayOfCursor(displays.data(), static_cast<int>(displays.size()), cursor, fallback);
-    const PixelPoint pos = ::MoveNearCursor(WindowPixelRect(m_hWnd), display, cursor, placement);
+    // cursor (the game's), not on the primary one, and wholly on it: the
+    // platform gives a window the scale of the display holding most of it,
+    // so the window then has the scale of the cursor's display.
+    m_bFollowsCursor = true;
+    m_ptCursor = ptCursor;
+    const PixelRect current = WindowPixelRect(m_hWnd);
+    const PixelPoint pos =
+        ::PlaceBesideCursor(current, DisplayOfCursor(ptCursor).work, PixelPoint{ptCursor.x, ptCursor.y}, placement);
     // Called on every refresh while the cursor may rest: no call when there
     // is nothing to move.
-    const PixelRect current = WindowPixelRect(m_hWnd);
     if (pos.x == current.left && pos.y == current.top)
         return;
     // Moving must not activate: the window follows the cursor while the
@@ -131,12 +158,60 @@ void CDialogBase::OnDpiChanged(int) {}
 
 LRESULT CDialogBase::HandleDpiChanged(WPARAM wParam, LPARAM lParam)
 {
-    const int dpi = m_Scaling.BeginChange(wParam, lParam);
+    // The window's DPI is the last one the platform told. Anyone may send or
+    // post this message, so the suggested rectangle is read only when it
+    // points at readable memory of this process and is a plausible one.
+    m_nToldDpi = SaneDpi(LOWORD(wParam));
+    m_bSuggested = ReadSuggestedRect(lParam, m_rcSuggested);
+    m_Displays.clear();  // the work areas may change with the scale
+    // A resize of the running change may have taken the window to another
+    // display for a moment: laid out once the running change is done.
+    if (m_bChangingScale)
+        return 0;
+    // A change to the DPI the dialog is laid out for changes nothing: the
+    // window is where its own placement put it.
+    m_bChangingScale = true;
+    for (int nRound = 0; nRound < kMaxScaleRounds && m_nToldDpi != m_Scaling.Dpi(); ++nRound) {
+        const RECT rcSuggested = m_rcSuggested;
+        ChangeScale(m_nToldDpi, m_bSuggested ? &rcSuggested : nullptr);
+    }
+    m_bChangingScale = false;
+    SetRegionVisible(m_bVisible);
+    return 0;
+}
+
+void CDialogBase::ChangeScale(int dpi, const RECT* pSuggested)
+{
+    if (m_bFollowsCursor) {
+        // Not where the platform suggests: that may reach onto the next
+        // display, whose scale it would then get.
+        const RECT place = PlaceForScaleChangeTo(dpi, pSuggested);
+        m_Scaling.BeginChange(dpi, &place, true);
+    } else {
+        // The place the platform suggests keeps a dragged window from
+        // bouncing between displays; the size is the layout's.
+        m_Scaling.BeginChange(dpi, pSuggested, false);
+    }
     OnDpiChanged(dpi);
     KeepInWorkAreaIfAsked();
     m_Scaling.EndChange();
-    SetRegionVisible(m_bVisible);
-    return 0;
+}
+
+RECT CDialogBase::PlaceForScaleChangeTo(int dpi, const RECT* pSuggested)
+{
+    const PixelRect current = WindowPixelRect(m_hWnd);
+    const int from = m_Scaling.Dpi() > 0 ? m_Scaling.Dpi() : kDefaultDpi;
+    // The size to come: the suggested one, or the platform's linear scaling;
+    // the template's size lies on the way.
+    PixelSize room =
+        pSuggested ? PixelSize{pSuggested->right - pSuggested->left, pSuggested->bottom - pSuggested->top}
+                   : PixelSize{MulDivRounded(current.Width(), dpi, from), MulDivRounded(current.Height(), dpi, from)};
+    SIZE templateSize{};
+    if (m_Scaling.TemplateSizeAt(dpi, templateSize)) {
+        room.cx = std::max<int>(room.cx, templateSize.cx);
+        room.cy = std::max<int>(room.cy, templateSize.cy);
+    }
+    return ToRect(::PlaceForScaleChange(current, room, DisplayOfCursor(m_ptCursor).work));
 }
 
 void CDialogBase::KeepInWorkAreaIfAsked()
@@ -161,8 +236,10 @@ LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         KeepInWorkAreaIfAsked();
         break;
     case WM_SETTINGCHANGE:
-        if (wParam == SPI_SETWORKAREA)
+        if (wParam == SPI_SETWORKAREA) {
+            m_Displays.clear();
             KeepInWorkAreaIfAsked();
+        }
         break;
     case WM_DPICHANGED:
         return HandleDpiChanged(wParam, lParam);

@@ -10,6 +10,7 @@
 #include "Dialog.h"
 #include "DialogGeometry.h"
 #include "DialogScaling.h"
+#include "DisplayPlacement.h"
 #include "Gdi.h"
 
 #include <vector>
@@ -39,9 +40,14 @@ public:
     // when the displays, the work area or the scale change.
     void StayWithinWorkArea() { m_bKeepInWorkArea = true; }
 
-    // Moves the dialog beside the cursor at ptCursor, on the display that
-    // holds it, as placement says; it stays put when already there.
+    // Moves the dialog beside the cursor at ptCursor, wholly within the work
+    // area of the display that holds it, as placement says; it stays put when
+    // already there. From then on a change of scale keeps it on the display
+    // of the cursor last given rather than where the platform suggests (see
+    // HandleDpiChanged); the dialog then places itself again at its new size.
     void MoveNearCursor(POINT ptCursor, const CursorPlacement& placement);
+    // The DPI the dialog is laid out for.
+    int LayoutDpi() const { return m_Scaling.Dpi(); }
     // Shows the dialog without taking the keyboard from the window in front;
     // from then on no show of it activates it. Called at the end of the
     // dialog's initialisation, which then returns FALSE: setting the focus
@@ -68,10 +74,17 @@ protected:
 
 private:
     LRESULT HandleDpiChanged(WPARAM wParam, LPARAM lParam);
+    // One change of scale to dpi, the window at pSuggested (may be null).
+    void ChangeScale(int dpi, const RECT* pSuggested);
+    // A dialog beside the cursor during a change to dpi: on the cursor's
+    // display with room for every size the layout passes through.
+    RECT PlaceForScaleChangeTo(int dpi, const RECT* pSuggested);
     void KeepInWorkAreaIfAsked();
-    // The displays' rectangles, asked for once and again after a display
-    // change: the question is slow and comes on every move.
-    const std::vector<PixelRect>& Displays();
+    // The displays and their work areas, asked for once and again after a
+    // change of the displays, the work area or the scale: the question is
+    // slow and comes on every move.
+    const std::vector<DisplayArea>& Displays();
+    DisplayArea DisplayOfCursor(POINT ptCursor);
 
     bool m_bDragByClient = false;    // a press on the bare surface drags the window
     bool m_bAllowShow = true;        // false: every show request is stripped
@@ -80,7 +93,15 @@ private:
     CBrush m_brBack;
     COLORREF m_crBack;
     CDialogScaling m_Scaling;
-    std::vector<PixelRect> m_Displays;
+    std::vector<DisplayArea> m_Displays;
+    bool m_bFollowsCursor = false;  // placed beside the cursor since MoveNearCursor
+    POINT m_ptCursor{};             // the cursor it was last placed beside
+    // The platform's last word on the window's DPI and its suggested place;
+    // a change told while one runs is laid out once that is done.
+    int m_nToldDpi = 0;
+    RECT m_rcSuggested{};
+    bool m_bSuggested = false;
+    bool m_bChangingScale = false;
     bool m_bNeverActivateOnShow = false;
     // The foreground window when the player clicked the dialog into the
     // front; it gets the keyboard back when the dialog hides while active.

@@ -28,21 +28,22 @@ void CDialogScaling::RememberSize()
         m_SizeAtDpi[m_nDpi] = WindowSizeOf(m_hDlg);
 }
 
-int CDialogScaling::BeginChange(WPARAM wParam, LPARAM lParam)
+void CDialogScaling::BeginChange(int dpi, const RECT* pPlace, bool bSized)
 {
     RememberSize();
-    const int dpi = SaneDpi(LOWORD(wParam));
-    m_nDpi = dpi;
-    // The place the platform suggests keeps a dragged window from bouncing
-    // between displays; the size is the layout's. Anyone may send or post
-    // this message, so the pointer is read only when it points at readable
-    // memory of this process and the rectangle is a plausible one.
-    RECT rcSuggested{};
-    if (ReadSuggestedRect(lParam, rcSuggested))
-        ::SetWindowPos(m_hDlg, nullptr, rcSuggested.left, rcSuggested.top, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_TemplateLayout.Apply(m_hDlg, dpi);
-    return dpi;
+    // First, so that a change told again while this one runs is known as laid out.
+    m_nDpi = SaneDpi(dpi);
+    if (pPlace) {
+        const RECT place = *pPlace;
+        ::SetWindowPos(m_hDlg, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                       (bSized ? 0 : SWP_NOSIZE) | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    m_TemplateLayout.Apply(m_hDlg, m_nDpi);
+}
+
+bool CDialogScaling::TemplateSizeAt(int dpi, SIZE& size) const
+{
+    return m_hDlg && m_TemplateLayout.TemplateWindowSize(m_hDlg, SaneDpi(dpi), size);
 }
 
 void CDialogScaling::EndChange()

@@ -19,11 +19,13 @@ public:
     // The DPI the dialog is laid out for; 0 before Start.
     int Dpi() const { return m_nDpi; }
 
-    // WM_DPICHANGED: the window goes to the place the platform suggested and
-    // is laid out from the template at the new DPI, which is returned. The
-    // dialog then lays out its own part again and calls EndChange.
-    int BeginChange(WPARAM wParam, LPARAM lParam);
+    // A change to dpi: the window goes to pPlace (when given; its position
+    // only, or its size too when bSized) and is laid out from the template
+    // at dpi. The dialog then lays out its own part again and calls EndChange.
+    void BeginChange(int dpi, const RECT* pPlace, bool bSized);
     void EndChange();
+    // The window size the template alone gives at dpi; false when unknown.
+    bool TemplateSizeAt(int dpi, SIZE& size) const;
     // WM_GETDPISCALEDSIZE: the size a change to the DPI in wParam will give
     // the window, where that is known.
     LRESULT AnswerScaledSize(WPARAM wParam, LPARAM lParam);

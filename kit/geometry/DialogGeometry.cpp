@@ -74,8 +74,7 @@ PixelSize FitToControls(const PixelRect& dialog, const PixelRect& rightControl, 
     return {ToPixel(width), ToPixel(height)};
 }
 
-// Distance from pt to the rectangle, squared; 0 inside it.
-static int64_t DistanceSquared(const PixelRect& r, PixelPoint pt)
+int64_t DistanceSquared(const PixelRect& r, PixelPoint pt)
 {
     const int64_t dx = pt.x < r.left ? int64_t{r.left} - pt.x : pt.x >= r.right ? int64_t{pt.x} - r.right + 1 : 0;
     const int64_t dy = pt.y < r.top ? int64_t{r.top} - pt.y : pt.y >= r.bottom ? int64_t{pt.y} - r.bottom + 1 : 0;

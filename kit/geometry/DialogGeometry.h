@@ -64,6 +64,8 @@ PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, Pixe
 // cursor on no display (between displays of different sizes) takes the
 // nearest one. Without displays the fallback (the desktop) is the screen.
 PixelRect DisplayOfCursor(const PixelRect* pDisplays, int nCount, PixelPoint cursor, const PixelRect& fallback);
+// Distance from pt to the rectangle, squared; 0 inside it.
+int64_t DistanceSquared(const PixelRect& r, PixelPoint pt);
 
 // New size of the dialog so that it ends at rightControl's right edge and
 // bottomControl's bottom edge; a dialog with a window edge adds twice the edge

@@ -49,6 +49,15 @@ ScaledLayout ScaledLayoutFor(int dpi)
     return layout;
 }
 
+CursorPlacement OverlayBelowCursor(const ScaledLayout& layout, int nWindowWidth)
+{
+    CursorPlacement below;
+    below.dx = -(nWindowWidth / 2);
+    below.dy = layout.cursorOffsetY;
+    below.bottom = {true, layout.flipBottomOffset};
+    return below;
+}
+
 PixelPoint KeepWithinWorkArea(const PixelRect& window, PixelPoint wanted, const PixelRect& workArea)
 {
     // In 64 bits: odd rectangles must not overflow.

@@ -372,3 +372,53 @@ TEST_F(KitDialogTest, AChangeOfScaleLaysItOutFromItsTemplate)
     // A stray question with no size behind it is refused.
     EXPECT_FALSE(::SendMessageW(m_dlg, kGetDpiScaledSize, other, 0x10));
 }
+
+// A dialog placed beside the cursor keeps to the cursor's display through a
+// change of scale, wherever the platform suggests it go, and a change to the
+// scale it is laid out for already changes nothing. (Wine gives every display
+// one scale and never moves a window to another one: the test sends the
+// platform's message itself. That placing and scaling settle at once across
+// displays of different scale is shown on a model of the platform's rule, in
+// the geometry tests, with the functions this dialog uses.)
+TEST_F(KitDialogTest, BesideTheCursorAChangeOfScaleKeepsItOnTheCursorsDisplay)
+{
+    const int dpi = DpiOfWindow(m_dlg);
+    const int other = dpi * 3 / 2;
+    ASSERT_TRUE(::SetCursorPos(500, 300));
+    CursorPlacement below;
+    below.dx = -100;
+    below.dy = 40;
+    below.bottom = {true, -40};
+    m_dlg.MoveNearCursor(POINT{500, 300}, below);
+    const PixelRect work = WorkAreaOf(m_dlg);
+    const auto withinWorkArea = [&](const RECT& rc) {
+        return rc.left >= work.left && rc.top >= work.top && rc.right <= work.right && rc.bottom <= work.bottom;
+    };
+    ASSERT_TRUE(withinWorkArea(WindowRect(m_dlg)));
+
+    SIZE answered{1, 1};
+    ASSERT_TRUE(::SendMessageW(m_dlg, kGetDpiScaledSize, other, reinterpret_cast<LPARAM>(&answered)));
+    // Far off every display: taken as it is, it would leave the window there.
+    RECT suggested{5000, 5000, 5000 + answered.cx, 5000 + answered.cy};
+    ::SendMessageW(m_dlg, WM_DPICHANGED, MAKEWPARAM(other, other), reinterpret_cast<LPARAM>(&suggested));
+    const RECT rcChanged = WindowRect(m_dlg);
+    EXPECT_TRUE(withinWorkArea(rcChanged)) << rcChanged.left << "," << rcChanged.top;
+    EXPECT_EQ(SizeOf(rcChanged), SizeOf(answered));
+    EXPECT_EQ(m_dlg.LayoutDpi(), other);
+
+    // Told again: it stays as it is.
+    const LONG font = FontHeightOf(::GetDlgItem(m_dlg, IDC_PLAIN));
+    suggested = RECT{0, 0, 10, 10};
+    ::SendMessageW(m_dlg, WM_DPICHANGED, MAKEWPARAM(other, other), reinterpret_cast<LPARAM>(&suggested));
+    const RECT rcAgain = WindowRect(m_dlg);
+    EXPECT_TRUE(::EqualRect(&rcAgain, &rcChanged));
+    EXPECT_EQ(FontHeightOf(::GetDlgItem(m_dlg, IDC_PLAIN)), font);
+
+    // Back at its scale, placed again: where it first was.
+    ::SendMessageW(m_dlg, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0);
+    m_dlg.MoveNearCursor(POINT{500, 300}, below);
+    const RECT rcBack = WindowRect(m_dlg);
+    EXPECT_TRUE(withinWorkArea(rcBack));
+    EXPECT_EQ(rcBack.left, 400);
+    EXPECT_EQ(rcBack.top, 340);
+}
