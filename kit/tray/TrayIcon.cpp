@@ -62,8 +62,11 @@ void CTrayIcon::Add(HWND hWnd, const wchar_t* pszTip)
     m_nid.hWnd = hWnd;
     CopyBounded(m_nid.szTip, pszTip);
     m_bWanted = true;
-    // Run elevated, the window still hears of a new taskbar from the shell.
+    // Run elevated, the window still hears from the shell, which is not:
+    // of a new taskbar, and of presses on the icon (a message above WM_USER,
+    // which the platform would otherwise hold back).
     AllowMessageFromLowerIntegrity(hWnd, TaskbarCreatedMessage());
+    AllowMessageFromLowerIntegrity(hWnd, WM_TRAYICON);
     TryAdd();
 }
 

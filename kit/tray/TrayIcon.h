@@ -47,9 +47,9 @@ public:
     NOTIFYICONDATAW& Record() { return m_nid; }
 
     // Adds the icon for hWnd with the tip. From then on it is added again
-    // until the shell holds it, and for every new taskbar (also one
-    // announced by the shell of a lower integrity level), and removed when
-    // the window is destroyed.
+    // until the shell holds it, and for every new taskbar, and removed when
+    // the window is destroyed. Run elevated, the window still takes the
+    // shell's messages: the new taskbar's and the presses on the icon.
     void Add(HWND hWnd, const wchar_t* pszTip);
     // Every message of the window the icon was added for.
     void OnWindowMessage(UINT message, WPARAM wParam);
