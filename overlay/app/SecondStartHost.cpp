@@ -54,8 +54,9 @@ Elevation AsTestSays(const wchar_t*, Elevation platform)
 // of its path (short names, another case, a mapped drive of the same volume).
 bool FileIdentity(const std::wstring& strPath, BY_HANDLE_FILE_INFORMATION& info)
 {
-    const CHandle file(::CreateFileW(strPath.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr));
+    const CHandle file(::CreateFileW(strPath.c_str(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                     nullptr));
     return file && ::GetFileInformationByHandle(file.Get(), &info);
 }
 
