@@ -91,7 +91,8 @@ bool CProgramPair::Start(const Options& options)
     CreateDirectoryW(m_strCurrentFolder.c_str(), nullptr);
 
     std::vector<std::pair<const wchar_t*, const char*>> files = {
-        {OverlayExeName, PROGRAMS_DIR}, {HookDllName, options.pszHookFolder ? options.pszHookFolder : PROGRAMS_DIR}};
+        {OverlayExeName, options.pszOverlayFolder ? options.pszOverlayFolder : PROGRAMS_DIR},
+        {HookDllName, options.pszHookFolder ? options.pszHookFolder : PROGRAMS_DIR}};
     if (options.bPanelBesideOverlay)
         files.push_back({PanelExeName, PROGRAMS_DIR});
     for (const auto& [pszName, pszFolder] : files)

@@ -13,9 +13,10 @@ class CProgramPair
 {
 public:
     struct Options {
-        bool bPanelBesideOverlay = true;      // the panel program in the overlay's folder
-        bool bPanelInCurrentFolder = false;   // a panel program in the current directory too
-        const char* pszHookFolder = nullptr;  // the hook library from this folder, not the build's
+        bool bPanelBesideOverlay = true;         // the panel program in the overlay's folder
+        bool bPanelInCurrentFolder = false;      // a panel program in the current directory too
+        const char* pszHookFolder = nullptr;     // the hook library from this folder, not the build's
+        const char* pszOverlayFolder = nullptr;  // the overlay program from this folder, not the build's
         // Called with the panel's process id as soon as the overlay has started it.
         std::function<void(DWORD)> onPanelStarted;
     };

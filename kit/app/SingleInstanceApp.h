@@ -1,6 +1,7 @@
 // The application object of both programs: a single-instance lock named
 // after the executable ("NAME.exe"), then the main dialog run modally. A
-// second instance ends at once, silently, without activating the first.
+// second instance ends at once, silently, without activating the first,
+// unless the program takes the lock over (TakeOverHeldLock).
 #pragma once
 
 #include "App.h"
@@ -13,6 +14,14 @@
 // without waiting. True when another instance holds it.
 bool AcquireSingleInstance(std::unique_ptr<CMutex>& owner, const wchar_t* pszAppName);
 
+// Waits up to dwTimeoutMs for the lock another instance holds and takes it
+// (owner may hold the opened lock already, or nothing). True once taken.
+bool TakeSingleInstanceWithin(std::unique_ptr<CMutex>& owner, const wchar_t* pszAppName, DWORD dwTimeoutMs);
+
+// Waits up to dwTimeoutMs until no instance of the program pszAppName holds
+// its lock (taking and at once releasing it). True when it came free.
+bool WaitUntilSingleInstanceFree(const wchar_t* pszAppName, DWORD dwTimeoutMs);
+
 // Releases a lock this instance took, and deletes it.
 void ReleaseSingleInstance(std::unique_ptr<CMutex>& owner);
 
@@ -23,7 +32,7 @@ public:
     BOOL InitInstance() override
     {
         std::unique_ptr<CMutex> lock;
-        if (AcquireSingleInstance(lock, m_pszAppName)) {
+        if (AcquireSingleInstance(lock, m_pszAppName) && !TakeOverHeldLock(lock)) {
             lock.reset();
             return FALSE;
         }
@@ -41,6 +50,10 @@ public:
     }
 
 protected:
+    // Override to take the lock another instance holds (lock holds it
+    // opened, or nothing); true once this instance holds it. By default the
+    // running instance keeps it.
+    virtual bool TakeOverHeldLock(std::unique_ptr<CMutex>& /*lock*/) { return false; }
     // Once this instance holds the lock, before the main dialog is made: work
     // that may overlap the dialog's creation.
     virtual void OnSingleInstance() {}

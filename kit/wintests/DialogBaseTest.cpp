@@ -84,7 +84,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         const HWND hWnd = m_hWnd;
-        m_TrayIcon.OnWindowMessage(message);
+        m_TrayIcon.OnWindowMessage(message, wParam);
         const LRESULT result = CKitTestDialog::WindowProc(message, wParam, lParam);
         if (message == WM_DESTROY)
             m_bHeldAfterDestroy = ShellHoldsIcon(m_TrayIcon, hWnd);

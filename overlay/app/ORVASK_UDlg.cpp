@@ -169,7 +169,7 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // icon goes with the window, after the hook.
     if (message == WM_DESTROY)
         UnInstallGlobalMouseHook();
-    m_TrayIcon.OnWindowMessage(message);
+    m_TrayIcon.OnWindowMessage(message, wParam);
     return CDialogBase::WindowProc(message, wParam, lParam);
 }
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
-// File name of the panel program.
+// File name of the panel program, and its name without the extension, which
+// names its single-instance lock.
 constexpr const wchar_t* PanelFileName = L"ORVASK_UM.exe";
+constexpr const wchar_t* PanelAppName = L"ORVASK_UM";
 
 // Full path of the running program's file; empty when it cannot be had.
 std::wstring OwnModulePath();

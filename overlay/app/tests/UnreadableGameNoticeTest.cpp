@@ -19,6 +19,9 @@ public:
     int nBalloonTries = 0;
     std::vector<std::wstring> tips;  // every tip written, in order
 
+    bool AddIcon(const NOTIFYICONDATAW&) override { return true; }
+    bool HoldsIcon(const NOTIFYICONDATAW&) override { return true; }
+    void DeleteIcon(const NOTIFYICONDATAW&) override {}
     bool CanPlayerReceiveNotifications() override { return bPlayerReachable; }
     bool ShowBalloon(const NOTIFYICONDATAW&, const wchar_t* pszTitle, const wchar_t*) override
     {
