@@ -80,7 +80,7 @@ check="$tmp/check"
 mkdir -p "$check" && cp "$zip1" "$sums1" "$check/" 2>/dev/null
 details=$(cd "$check" && python3 -m zipfile -e "$zip_name" . 2>&1 && sha256sum --strict -c SHA256SUMS 2>&1)
 ok=$?
-lines=$(wc -l <"$sums1" 2>/dev/null || echo 0)
+lines=$( (wc -l <"$sums1") 2>/dev/null || echo 0)
 entries=$(python3 -c 'import sys, zipfile; print(len(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip1" 2>/dev/null)
 [ "$ok" = 0 ] && [ "$lines" = "$((${entries:-0} + 1))" ] && [ "$(head -1 "$sums1" | cut -d' ' -f3-)" = "$zip_name" ]
 report "SHA256SUMS checks out against the zip and its $entries files" $? \
