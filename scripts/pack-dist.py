@@ -52,8 +52,8 @@ def entry_date():
 
 
 def entry(name, date, mode=0o644):
-    # Made by Unix (so unzip restores the mode; the launcher is stored
-    # executable), deflated at one level.
+    # Made by Unix, so that unzip restores the mode (the launcher is stored
+    # executable).
     info = zipfile.ZipInfo(name, date)
     info.create_system = 3
     info.external_attr = (stat.S_IFREG | mode) << 16
@@ -83,7 +83,7 @@ def main(argv):
     # Name in the zip: (contents, mode).
     files = {f"{folder}/{Path(p).name}": ((build / p).read_bytes(), 0o644) for p in PROGRAMS}
     files[f"{folder}/README.txt"] = (readme_for_windows(readme.read_text(encoding="utf-8"), version), 0o644)
-    # Its LF line ends as they are.
+    # The launcher keeps its LF line ends.
     files[f"{folder}/{launcher.name}"] = (launcher.read_bytes(), 0o755)
     files[f"{folder}/{SNAPSHOT_BATCH}"] = (batch.read_bytes(), 0o644)
     files.update({f"{folder}/planner/{p}": ((web / p).read_bytes(), 0o644) for p in PLANNER})
