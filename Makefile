@@ -30,6 +30,8 @@ CONFIGURE_WIN     := cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake
 # library, and the game simulator; no test program or benchmark.
 DEMO_RELEASE_TARGETS := orvask-calc
 DEMO_WIN_TARGETS     := ORVASK_U ORVASK_UM GlobalMouseHook gamesim
+# What the players' zip holds from the Windows build (scripts/pack-dist.py's PROGRAMS).
+DIST_WIN_TARGETS     := ORVASK_U ORVASK_UM GlobalMouseHook orvask-calc
 
 # Optimised build: benchmarks and the calculator used by the demo.
 release: deps
@@ -54,6 +56,8 @@ web: deps
 	@rm -rf $(WEB) && mkdir -p $(WEB)
 	@cp web/page/index.html web/page/planner.css web/page/planner.js $(WEBB)/web/orvask-core.js $(WEB)/
 
+# The last suite builds the zip twice from the committed tree (scripts/test-repro.sh), with all the
+# machine's cores.
 test: native release fuzz win web
 	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN) $(WEB)
 
@@ -66,8 +70,11 @@ demo: deps
 	@scripts/demo.sh $(RELEASE) $(WIN)
 
 # The players' zip: the Windows programs, the read-me, the Linux launcher and the planner page,
-# checked after packing.
-dist: win web
+# checked after packing, with its SHA256SUMS beside it. Only the programs it holds are built, not the
+# Windows tests. The same commit gives the same bytes in any folder, at any time, in any time zone.
+dist: deps web
+	@$(CONFIGURE_WIN) >/dev/null
+	@cmake --build $(WIN) -j$(JOBS) --target $(DIST_WIN_TARGETS)
 	@python3 scripts/pack-dist.py $(WIN) VERSION dist/README.txt dist/orvask-wine.sh $(WEB) $(DISTZIP)
 	@python3 scripts/check-dist.py $(DISTZIP) VERSION
 

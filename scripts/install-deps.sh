@@ -6,7 +6,7 @@ PKGS="cmake make g++ python3 googletest libgtest-dev libgmock-dev libbenchmark-d
 clang clang-format libclang-rt-14-dev
 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 wine wine64 xvfb xdotool imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
-emscripten nodejs chromium"
+emscripten nodejs chromium faketime"
 
 missing=""
 # npm comes with some builds of nodejs and is a package of its own in Debian's.

@@ -4,9 +4,19 @@ the players' programs, the read-me, the Linux launcher script and the planner
 page (WEB_DIR, as make web builds it, into planner/) into one zip whose entries
 sit in a folder orvask-VERSION/, so unpacking gives a folder of their own. The
 players' batch files (SNAPSHOT_BATCH) sit beside the launcher and go in as they
-are: UTF-8 without a byte-order mark, CRLF line ends."""
+are: UTF-8 without a byte-order mark, CRLF line ends.
+
+The zip is the same byte for byte from the same files: its entries in name
+order, each compressed the same way, with the same date (SOURCE_DATE_EPOCH
+when set, otherwise 1980-01-01 00:00, so that a clone, a source archive and a
+plain copy of the tree agree), Unix modes 644 (755 for the launcher) and no
+extra fields. SHA256SUMS beside it, in sha256sum's format, lists the zip and
+then every file in it under its path in the zip."""
+import hashlib
+import os
 import stat
 import sys
+import time
 import zipfile
 from pathlib import Path
 
@@ -30,12 +40,31 @@ def readme_for_windows(text, version):
     return "\ufeff".encode("utf-8") + text.encode("utf-8")
 
 
-def launcher_entry(folder, launcher):
-    # Stored executable (unzip restores the mode), with its LF line ends as is.
-    info = zipfile.ZipInfo.from_file(launcher, f"{folder}/{launcher.name}")
+def entry_date():
+    # A zip's dates are local times without a zone: written from UTC, the
+    # build's own zone never shows. The format starts at 1980.
+    epoch = os.environ.get("SOURCE_DATE_EPOCH")
+    if epoch is None:
+        return (1980, 1, 1, 0, 0, 0)
+    if not epoch.isdigit():
+        sys.exit(f"pack-dist.py: SOURCE_DATE_EPOCH must be seconds since 1970, found '{epoch}'")
+    return max((1980, 1, 1, 0, 0, 0), time.gmtime(int(epoch))[:6])
+
+
+def entry(name, date, mode=0o644):
+    # Made by Unix, so that unzip restores the mode (the launcher is stored
+    # executable).
+    info = zipfile.ZipInfo(name, date)
+    info.create_system = 3
+    info.external_attr = (stat.S_IFREG | mode) << 16
     info.compress_type = zipfile.ZIP_DEFLATED
-    info.external_attr = (stat.S_IFREG | 0o755) << 16
     return info
+
+
+def write_sums(out, files):
+    # sha256sum's text format: hash, two spaces, name.
+    lines = [f"{hashlib.sha256(data).hexdigest()}  {name}\n" for name, data in files]
+    (out.parent / "SHA256SUMS").write_text("".join(lines), encoding="utf-8")
 
 
 def main(argv):
@@ -51,16 +80,22 @@ def main(argv):
         sys.exit("pack-dist.py: missing: " + ", ".join(str(p) for p in missing))
 
     folder = f"orvask-{version}"
+    # Name in the zip: (contents, mode).
+    files = {f"{folder}/{Path(p).name}": ((build / p).read_bytes(), 0o644) for p in PROGRAMS}
+    files[f"{folder}/README.txt"] = (readme_for_windows(readme.read_text(encoding="utf-8"), version), 0o644)
+    # The launcher keeps its LF line ends.
+    files[f"{folder}/{launcher.name}"] = (launcher.read_bytes(), 0o755)
+    files[f"{folder}/{SNAPSHOT_BATCH}"] = (batch.read_bytes(), 0o644)
+    files.update({f"{folder}/planner/{p}": ((web / p).read_bytes(), 0o644) for p in PLANNER})
+
+    date = entry_date()
     out.parent.mkdir(parents=True, exist_ok=True)
-    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as zf:
-        for p in PROGRAMS:
-            zf.write(build / p, f"{folder}/{Path(p).name}")
-        zf.writestr(f"{folder}/README.txt", readme_for_windows(readme.read_text(encoding="utf-8"), version))
-        zf.writestr(launcher_entry(folder, launcher), launcher.read_bytes())
-        zf.write(batch, f"{folder}/{SNAPSHOT_BATCH}")
-        for p in PLANNER:
-            zf.write(web / p, f"{folder}/planner/{p}")
-    print(f"wrote {out}")
+    with zipfile.ZipFile(out, "w") as zf:
+        for name in sorted(files):
+            data, mode = files[name]
+            zf.writestr(entry(name, date, mode), data, compresslevel=9)
+    write_sums(out, [(out.name, out.read_bytes())] + [(name, files[name][0]) for name in sorted(files)])
+    print(f"wrote {out} and {out.parent / 'SHA256SUMS'}")
 
 
 if __name__ == "__main__":

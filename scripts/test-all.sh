@@ -1,6 +1,6 @@
 #!/bin/bash
-# Runs every suite (native, fuzz, Wine, the Linux launcher, the planner page), then prints one summary line per
-# suite and a total. Exits non-zero when any suite failed.
+# Runs every suite (native, fuzz, Wine, the Linux launcher, the planner page, the players' zip built twice),
+# then prints one summary line per suite and a total. Exits non-zero when any suite failed.
 NATIVE=$1 FUZZB=$2 WIN=$3 WEB=$4
 here=$(cd "$(dirname "$0")" && pwd)
 status=0
@@ -23,6 +23,7 @@ if [ -x "$here/run-wine-tests.sh" ]; then
 fi
 run_suite launcher "$here/test-launcher.sh" "$WIN"
 run_suite web "$here/run-web-tests.sh" "$WEB" "$NATIVE/calc/orvask-calc"
+run_suite repro "$here/test-repro.sh"
 
 echo
 echo "==== summary ===="
