@@ -177,28 +177,40 @@ TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
     ClickAt(CenterOf(ScreenRectOf(Pair().PanelItem(IdTechniqueButton))));
     ASSERT_TRUE(OverlayShows({StoredSide(user, true, 1), guard, {}})) << "button";
 
-    // TAB is read from the global key state while the overlay's timer runs,
-    // and taken while the game or the pair is in front (here the panel, whose
-    // button was clicked); the key goes to whichever window lies under the
-    // pointer.
+    // TAB is taken while the game or the pair is in front (here the panel,
+    // whose button was clicked), held or tapped; the key goes to whichever
+    // window lies under the pointer.
     const HWND hLabel = Pair().OverlayItem(IdAttackLabel);
-    const std::wstring strBefore = RemoteWindowText(hLabel);
+    // The overlay following the pointer to the game's window shows a tick
+    // since the panel came to the front: from that tick on TAB's key events
+    // are taken.
+    const RECT rcBeforeMove = ScreenRectOf(Pair().OverlayWindow());
     MoveMouse(CenterOf(Game().WindowRect()));
+    ASSERT_TRUE(WaitFor([&] {
+        const RECT rc = ScreenRectOf(Pair().OverlayWindow());
+        return rc.left != rcBeforeMove.left || rc.top != rcBeforeMove.top;
+    })) << "the overlay does not follow the pointer";
+    // A quick tap (xdotool's press and release a few ms apart) counts, once:
+    // it comes as key events (raw input, which Wine delivers as Windows
+    // does), where a read of the key on a tick would have to find it down.
+    PressKey(L"Tab");
+    ASSERT_TRUE(OverlayShows({StoredSide(user, true, 2 % nCount), guard, {}})) << "a quick tap";
+    const std::wstring strBefore = RemoteWindowText(hLabel);
     KeyDown(L"Tab");
     const bool bChanged = WaitFor([&] { return RemoteWindowText(hLabel) != strBefore; });
     KeyUp(L"Tab");
     EXPECT_TRUE(bChanged) << "holding TAB did not change the technique";
     // A slow machine may see the key held across two changes: the choice
     // after the next one is the only other answer that proves the cycle.
-    const int nNext = 2 % nCount, nAfterNext = 3 % nCount;
+    const int nNext = 3 % nCount, nAfterNext = 4 % nCount;
     const ::testing::AssertionResult next = OverlayShows({StoredSide(user, true, nNext), guard, {}});
-    if (!next && nAfterNext != 1)
+    if (!next && nAfterNext != 2 % nCount)
         EXPECT_TRUE(OverlayShows({StoredSide(user, true, nAfterNext), guard, {}})) << next.message();
     else
         EXPECT_TRUE(next);
 
-    // Hidden, the overlay keeps polling the key while TAB can change the
-    // pinned genma-user's technique, as the hidden label shows. The double
+    // Hidden, the overlay still takes TAB while it can change the pinned
+    // genma-user's technique, as the hidden label shows. The double
     // click that hid it brought the desktop to the front: a click on the
     // game's window puts the game there again.
     ASSERT_NO_FATAL_FAILURE(HideOverlay());

@@ -52,6 +52,8 @@ print_summary() {
   pointer_rows
   row "overlay CPU hidden, red genma-user pinned (%)" "$(field cpu-hidden-pinned cpu-percent 1)" "< 0.5" \
     "$(field cpu-hidden-pinned cpu-percent 1)" 0.5 "a 100 ms timer alone: $base_cpu; in front: $(field front-pinned foreground 1)"
+  row "the same, keys typed into the game (%)" "$(field cpu-hidden-pinned-typing cpu-percent 1)" "< 0.5" \
+    "$(field cpu-hidden-pinned-typing cpu-percent 1)" 0.5 "10 key events a second, none TAB"
   row "the same, another program in front (%)" "$(field cpu-hidden-pinned-elsewhere cpu-percent 1)" "< 0.5" \
     "$(field cpu-hidden-pinned-elsewhere cpu-percent 1)" 0.5 "in front: $(field front-elsewhere foreground 1)"
   row "overlay CPU shown, game absent (%)" "$(field cpu-shown-absent cpu-percent 1)" "< 0.5" \

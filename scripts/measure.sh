@@ -12,6 +12,7 @@ build=$(cd "${1:?usage: measure.sh WIN_BUILD_DIR}" && pwd) || exit 1
 hidden_seconds=${MEASURE_HIDDEN_SECONDS:-60}
 shown_seconds=${MEASURE_SHOWN_SECONDS:-30}
 baseline_seconds=${MEASURE_BASELINE_SECONDS:-30}
+typing_seconds=${MEASURE_TYPING_SECONDS:-30}
 probe="$build/measure/orvask-probe.exe"
 programs="$build/programs"
 
@@ -96,7 +97,7 @@ probe_run pointer-delay "$pointer_events" | sed 's/^pointer-delay/pointer-shown-
 probe_run overlay-answer 10 | sed 's/^overlay-answer/overlay-answer-hung/' | tee "$results/answer-hung"
 kill "$(linux_pid_of "orvask-probe.exe hung-window")" 2>/dev/null; kill "$hung_job" 2>/dev/null
 
-echo "-- the game back and in front, the overlay hidden with the red genma-user pinned as attack side (TAB may cycle his techniques, so it is polled every 15 ms as well): CPU over $hidden_seconds s"
+echo "-- the game back and in front, the overlay hidden with the red genma-user pinned as attack side (TAB may cycle his techniques, so the overlay takes the keyboard's key events; no timer beyond its 100 ms ticks while no key is held): CPU over $hidden_seconds s"
 "$wine" "$build/gamesim/gamesim.exe" --image "$here/../calc/examples/battle.image" --maximized >/dev/null 2>&1 &
 wait_for_class gamesim.exe || exit 1
 sleep 2
@@ -105,6 +106,11 @@ probe_run point-at red-user
 xdotool click 5; sleep 1
 probe_run foreground game | tee "$results/front-pinned"
 cpu_share "$overlay_pid" sleep "$hidden_seconds" | tee "$results/cpu-hidden-pinned"
+echo "-- the same while keys are typed into the game, 10 a second (Shift, never TAB: each comes to the overlay as a key event it drops at once): CPU over $typing_seconds s"
+xdotool key --repeat $((typing_seconds * 10 + 20)) --delay 100 Shift_L &
+typing_pid=$!
+cpu_share "$overlay_pid" sleep "$typing_seconds" | tee "$results/cpu-hidden-pinned-typing"
+kill "$typing_pid" 2>/dev/null; wait "$typing_pid" 2>/dev/null
 
 echo "-- the same with another program's window in front (TAB is not the game's: the 100 ms ticks only): CPU over $hidden_seconds s"
 "$wine" "$build/measure/orvask-baseline.exe" $((hidden_seconds + 10)) >/dev/null 2>&1 &

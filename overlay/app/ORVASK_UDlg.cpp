@@ -9,6 +9,7 @@
 #include "RegisteredMessages.h"
 #include "TableError.h"
 #include "TableErrorBox.h"
+#include "TabKeyEvents.h"
 #include "WindowsAbove.h"
 
 #include <windowsx.h>
@@ -28,8 +29,8 @@ constexpr wchar_t kMouseHookMissingMessage[] =
     L"マウスの操作を受け取れません（マウスフックを設定できませんでした）。"
     L"ダブルクリック、ホイール、右ボタンの長押しは働きません。\n"
     L"タスクトレイのアイコンをクリックしてパネルを開き、「終了」で終えてから、もう一度起動してください。";
-// Often enough to find a 20 ms TAB tap down; the platform rounds it up to its
-// timer granularity (about 15.6 ms).
+// While TAB is held: often enough for its 200 ms repeat to keep its pace; the
+// platform rounds it up to its timer granularity (about 15.6 ms).
 constexpr UINT_PTR kTabPollTimer = 3;
 constexpr UINT kTabPollMs = 15;
 
@@ -167,8 +168,16 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         TogglePanel();
     // Also when start-up failed and the hook was never installed; the tray
     // icon goes with the window, after the hook.
-    if (message == WM_DESTROY)
+    if (message == WM_DESTROY) {
         UnInstallGlobalMouseHook();
+        StopTabKeyEvents();
+    }
+    // A key event, timed by its message: queued at the moment of the key.
+    // Every WM_INPUT then goes on to the default handling, which frees its
+    // data.
+    bool bTabDown = false;
+    if (message == WM_INPUT && ReadTabKeyEvent(lParam, bTabDown))
+        m_Cycle.OnTabKey(bTabDown, ::GetMessageTime());  // a change runs its own display pass
     m_TrayIcon.OnWindowMessage(message, wParam);
     return CDialogBase::WindowProc(message, wParam, lParam);
 }
@@ -227,12 +236,11 @@ std::uint32_t CORVASK_UDlg::DoubleClickTime()
     return ::GetDoubleClickTime();
 }
 
-TabState CORVASK_UDlg::ReadTab()
+bool CORVASK_UDlg::IsTabDown()
 {
-    // The low bit (pressed since the previous call) is the session's: another
-    // program reading TAB may take it first. The fast poll does not rely on it.
-    const SHORT state = ::GetAsyncKeyState(VK_TAB);
-    return TabState{state < 0, (state & 1) != 0};
+    // The high bit only; the low one (pressed since the previous call) is
+    // the session's, and another program reading TAB may take it first.
+    return ::GetAsyncKeyState(VK_TAB) < 0;
 }
 
 bool CORVASK_UDlg::IsGameOrPairInFront()
@@ -315,6 +323,18 @@ void CORVASK_UDlg::StopTimer()
 void CORVASK_UDlg::StartTimer()
 {
     ::SetTimer(m_hWnd, kRefreshTimer, kRefreshMs, nullptr);
+}
+
+void CORVASK_UDlg::StartTabKeyEvents()
+{
+    m_bTabKeyEvents = RegisterForTabKeys(m_hWnd);
+}
+
+void CORVASK_UDlg::StopTabKeyEvents()
+{
+    if (m_bTabKeyEvents)
+        UnregisterTabKeys();
+    m_bTabKeyEvents = false;
 }
 
 void CORVASK_UDlg::StartTabPoll()

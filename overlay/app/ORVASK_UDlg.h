@@ -34,7 +34,7 @@ public:
     // COverlayHost
     std::uint32_t TickCount() override;
     std::uint32_t DoubleClickTime() override;
-    TabState ReadTab() override;
+    bool IsTabDown() override;
     bool IsGameOrPairInFront() override;
     bool IsShown() override { return IsRegionVisible(); }
     void SetShown(bool bShown) override;
@@ -45,6 +45,8 @@ public:
     void RequestNextTechnique() override;
     void StopTimer() override;
     void StartTimer() override;
+    void StartTabKeyEvents() override;
+    void StopTabKeyEvents() override;
     void StartTabPoll() override;
     void StopTabPoll() override;
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override;
@@ -106,5 +108,6 @@ private:
     HWND m_hLastForeground = nullptr;  // the foreground window when last raised
     CTrayIcon m_TrayIcon;              // added at start, again for a new taskbar, removed with the window
     CUnreadableGameNotice m_UnreadableGameNotice;
-    bool m_bNoticeTimer = false;  // the notice's own timer runs while a balloon is owed
+    bool m_bNoticeTimer = false;   // the notice's own timer runs while a balloon is owed
+    bool m_bTabKeyEvents = false;  // the keyboard's raw input comes to this window
 };

@@ -5,12 +5,6 @@
 
 #include <cstdint>
 
-// TAB at one read of the platform's key state.
-struct TabState {
-    bool bDown = false;              // down at the moment of the read
-    bool bPressedSinceRead = false;  // pressed since the previous read, where the platform tells
-};
-
 // Everything the refresh cycle needs of the overlay window and the platform.
 // The overlay dialog implements it; tests script it. Every call returns at once.
 class COverlayHost
@@ -20,7 +14,10 @@ public:
 
     virtual std::uint32_t TickCount() = 0;        // millisecond uptime counter
     virtual std::uint32_t DoubleClickTime() = 0;  // milliseconds
-    virtual TabState ReadTab() = 0;               // asynchronous key state of TAB, the whole desktop's
+    // Whether TAB is down at this moment, the whole desktop's key state. Only
+    // that: a note of a press since some earlier read is the session's, and
+    // another program may take it first.
+    virtual bool IsTabDown() = 0;
     // The game's window or one of the pair's own windows is the foreground
     // window: only then is a TAB meant for the game.
     virtual bool IsGameOrPairInFront() = 0;
@@ -40,8 +37,14 @@ public:
 
     virtual void StopTimer() = 0;
     virtual void StartTimer() = 0;  // 100 ms
-    // A second timer that polls TAB only, often enough to see every tap;
-    // its ticks go to OnTabPollTick.
+    // TAB's key events, each with the moment it happened, go to OnTabKey
+    // from StartTabKeyEvents until StopTabKeyEvents; they are queued, so a
+    // busy moment loses none. Taking them takes nothing from the window in
+    // front.
+    virtual void StartTabKeyEvents() = 0;
+    virtual void StopTabKeyEvents() = 0;
+    // A second timer, while TAB is held: its ticks go to OnTabPollTick, which
+    // times the held key's repeat.
     virtual void StartTabPoll() = 0;
     virtual void StopTabPoll() = 0;
 

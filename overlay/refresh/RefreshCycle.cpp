@@ -213,48 +213,93 @@ void CRefreshCycle::OnTimerTick()
         StopTimer();
         m_bAsleep = true;
     }
-    UpdateTabPoll();
+    UpdateTabInput();
+}
+
+void CRefreshCycle::OnTabKey(bool bDown, std::uint32_t dwEventTime)
+{
+    // An event queued before the key events were stopped is dropped.
+    if (!m_bTabKeyEvents)
+        return;
+    // A press while TAB is already down is the keyboard's own repeat: the
+    // poll times a held key's repeat instead.
+    const bool bPress = bDown && !m_bTabDown;
+    m_bTabDown = bDown;
+    // The event is judged by when it happened, however late it is handled:
+    // a tap during a busy stretch still counts, once.
+    if (bPress && m_Host.IsGameOrPairInFront() && TabChangeDue(dwEventTime)) {
+        m_Host.RequestNextTechnique();
+        m_dwLastTab = dwEventTime;
+    }
+    UpdateTabInput();
 }
 
 void CRefreshCycle::OnTabPollTick()
 {
-    // A tick that was already queued when the poll stopped is dropped. The
-    // refresh ticks decide when the poll stops.
-    if (m_bTabPollFast)
-        PollTab();
+    // A tick that was already queued when the poll stopped is dropped.
+    if (!m_bTabPollFast)
+        return;
+    PollTab();
+    UpdateTabInput();
 }
 
 void CRefreshCycle::PollTab()
 {
-    // Read on every poll, so that the platform's note of a press is about
-    // the time since the previous poll and not older.
-    const TabState tab = m_Host.ReadTab();
-    const bool bPressed = tab.bDown || (tab.bPressedSinceRead && m_bTabReadWithoutBreak);
-    m_bTabReadWithoutBreak = true;
+    // Only whether the key is down now: a release whose event never came
+    // (the key let go on another desktop) ends the held state here.
+    m_bTabDown = m_Host.IsTabDown();
     // The key state is the whole desktop's: TAB typed into another program
     // is not meant for the game.
-    if (!bPressed || !m_Host.IsGameOrPairInFront())
+    if (!m_bTabDown || !m_Host.IsGameOrPairInFront())
         return;
-    if (static_cast<std::uint32_t>(m_Host.TickCount() - m_dwLastTab) > kTabRepeatMs) {
+    if (TabChangeDue(m_Host.TickCount())) {
         m_Host.RequestNextTechnique();
         m_dwLastTab = m_Host.TickCount();
     }
 }
 
-void CRefreshCycle::UpdateTabPoll()
+bool CRefreshCycle::TabChangeDue(std::uint32_t dwAt)
 {
-    // Fast only while a tap could change the technique and would be taken:
-    // never while the timer sleeps, which it does not while TAB could change
-    // anything. The foreground is looked at again on every tick.
-    SetTabPoll(!m_bAsleep && TabCouldChangeTechnique(m_Attack) && m_Host.IsGameOrPairInFront());
+    // Both times are taken as ages before now, so that a press handled late
+    // (older than the last change made by a read) never counts twice, and
+    // the counter's wrap still does no harm.
+    const std::uint32_t dwNow = m_Host.TickCount();
+    const std::uint32_t dwAgeOfLast = dwNow - m_dwLastTab;
+    std::uint32_t dwAgeOfPress = dwNow - dwAt;
+    if (static_cast<std::int32_t>(dwAgeOfPress) < 0)
+        dwAgeOfPress = 0;  // stamped a moment after the clock was read
+    return dwAgeOfLast > dwAgeOfPress && dwAgeOfLast - dwAgeOfPress > kTabRepeatMs;
 }
 
-void CRefreshCycle::SetTabPoll(bool bFast)
+void CRefreshCycle::UpdateTabInput()
 {
-    if (bFast == m_bTabPollFast)
+    // Only while a tap could change the technique and would be taken: never
+    // while the timer sleeps, which it does not while TAB could change
+    // anything. The foreground is looked at again on every tick.
+    const bool bTaken = !m_bAsleep && TabCouldChangeTechnique(m_Attack) && m_Host.IsGameOrPairInFront();
+    SetTabKeyEvents(bTaken);
+    SetTabPoll(bTaken && m_bTabDown);
+}
+
+void CRefreshCycle::SetTabKeyEvents(bool bOn)
+{
+    if (bOn == m_bTabKeyEvents)
         return;
-    m_bTabPollFast = bFast;
-    if (bFast)
+    m_bTabKeyEvents = bOn;
+    if (bOn) {
+        m_Host.StartTabKeyEvents();
+    } else {
+        m_Host.StopTabKeyEvents();
+        m_bTabDown = false;  // no release will come; a read tells again
+    }
+}
+
+void CRefreshCycle::SetTabPoll(bool bOn)
+{
+    if (bOn == m_bTabPollFast)
+        return;
+    m_bTabPollFast = bOn;
+    if (bOn)
         m_Host.StartTabPoll();
     else
         m_Host.StopTabPoll();
@@ -264,7 +309,7 @@ void CRefreshCycle::WakeUpIfNeeded()
 {
     if (m_bAsleep && !MayTimerSleep(m_Host.IsShown(), m_bRightHeld, m_Attack))
         StartTimer();
-    UpdateTabPoll();
+    UpdateTabInput();
 }
 
 void CRefreshCycle::StartTimer()
@@ -276,7 +321,6 @@ void CRefreshCycle::StartTimer()
 void CRefreshCycle::StopTimer()
 {
     m_Host.StopTimer();
-    m_bTabReadWithoutBreak = false;
 }
 
 int CRefreshCycle::ApplyRevision(std::uint64_t setting, std::uint64_t value)
@@ -290,6 +334,7 @@ int CRefreshCycle::OpenMapDialog()
 {
     StopTimer();
     SetTabPoll(false);
+    SetTabKeyEvents(false);
     MapInfo edited = m_MapInfo;
     const bool bFirstOpening = m_bFirstMapDialog;
     m_bFirstMapDialog = false;
@@ -304,7 +349,7 @@ int CRefreshCycle::OpenMapDialog()
         m_Host.ShowFrame(ClearedFrame());
     }
     StartTimer();
-    UpdateTabPoll();
+    UpdateTabInput();
     return 1;
 }
 

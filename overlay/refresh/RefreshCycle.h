@@ -26,7 +26,11 @@ public:
     // dwEventTime: when the mouse event happened, on the TickCount clock.
     int OnHookEvent(std::uint64_t message, std::intptr_t lParam, std::uint32_t dwEventTime);
     void OnTimerTick();
-    void OnTabPollTick();  // the fast TAB poll's timer
+    // A TAB key event: bDown for a press (or the keyboard's repeat of a held
+    // key), false for a release; dwEventTime when it happened, on the
+    // TickCount clock.
+    void OnTabKey(bool bDown, std::uint32_t dwEventTime);
+    void OnTabPollTick();  // the held TAB's poll timer
     int ApplyRevision(std::uint64_t setting, std::uint64_t value);
     int OpenMapDialog();
     int SwapSides();
@@ -61,11 +65,17 @@ private:
     void WakeUpIfNeeded();
     void StartTimer();
     void StopTimer();
-    // Reads TAB and changes the technique on a press meant for the game.
+    // Reads TAB's state and changes the technique while it is held down for
+    // the game.
     void PollTab();
-    // Starts or stops the fast TAB poll as the state asks.
-    void UpdateTabPoll();
-    void SetTabPoll(bool bFast);
+    // A TAB down at dwAt, meant for the game, changes the technique unless
+    // the last change is 200 ms or less before it.
+    bool TabChangeDue(std::uint32_t dwAt);
+    // Takes TAB's key events while a tap could change the technique, and
+    // polls the key while it is held, as the state asks.
+    void UpdateTabInput();
+    void SetTabKeyEvents(bool bOn);
+    void SetTabPoll(bool bOn);
 
     COverlayHost& m_Host;
     CReadSource& m_Source;
@@ -81,11 +91,10 @@ private:
     std::uint32_t m_dwRightDown;
     bool m_bRightHeld = false;
     std::uint32_t m_dwLastTab;
-    // The platform's note of a TAB press since the previous read is ours only
-    // while TAB is read without a break; after one (the timer slept or was
-    // stopped) it may tell of a press long ago in another program.
-    bool m_bTabReadWithoutBreak = false;
-    bool m_bTabPollFast = false;
+    // TAB down, as its key events and the reads of its state last told.
+    bool m_bTabDown = false;
+    bool m_bTabKeyEvents = false;  // TAB's key events are taken
+    bool m_bTabPollFast = false;   // the held TAB's poll runs
     bool m_bFirstMapDialog = true;
     // The timer is stopped while no tick could change anything (see
     // MayTimerSleep); a hidden overlay then costs no wake-ups. The mouse

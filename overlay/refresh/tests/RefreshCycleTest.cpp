@@ -23,16 +23,19 @@ class CScriptedHost : public COverlayHost
 public:
     std::uint32_t dwNow = 1000;
     std::uint32_t dwDoubleClick = 500;
-    // TAB as Windows reports it to GetAsyncKeyState: whether it is down at
-    // the read, and whether it went down since the previous read (a note that
-    // another program reading the key first takes instead). The key state is
-    // the whole desktop's, whichever window is in front.
+    // TAB as Windows has it. GetAsyncKeyState's high bit tells whether it is
+    // down at the read; its low bit ("pressed since the last call") is always
+    // already taken here, by the game or any other program polling keys, and
+    // the cycle is never told of it. The key state is the whole desktop's,
+    // whichever window is in front. Key events (raw input) are queued for the
+    // window that takes them with the moment each happened; one that happens
+    // while they are not taken never arrives.
     bool bTabHeld = false;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> tabTaps;  // [down, up) on the tick clock
-    bool bPressNoteTaken = false;
-    std::uint32_t dwLastTabRead = 0;
+    bool bTabKeyEvents = false;                                    // TAB's key events are taken
     bool bGameInFront = true;  // the game's window or one of the pair's is the foreground window
-    bool bTabPoll = false;     // the fast TAB poll's timer runs
+    bool bTimer = true;        // the refresh timer runs (the dialog starts it)
+    bool bTabPoll = false;     // the held TAB's poll timer runs
     bool bShown = false;
     int nInside = 0;
     int nGenmaIndex = -1;
@@ -45,17 +48,10 @@ public:
 
     std::uint32_t TickCount() override { return dwNow; }
     std::uint32_t DoubleClickTime() override { return dwDoubleClick; }
-    TabState ReadTab() override
+    bool IsTabDown() override
     {
-        TabState tab;
-        tab.bDown = bTabHeld;
-        for (const auto& tap : tabTaps) {
-            tab.bDown = tab.bDown || (tap.first <= dwNow && dwNow < tap.second);
-            tab.bPressedSinceRead = tab.bPressedSinceRead || (dwLastTabRead < tap.first && tap.first <= dwNow);
-        }
-        tab.bPressedSinceRead = tab.bPressedSinceRead && !bPressNoteTaken;
-        dwLastTabRead = dwNow;
-        return tab;
+        return bTabHeld || std::any_of(tabTaps.begin(), tabTaps.end(),
+                                       [&](const auto& tap) { return tap.first <= dwNow && dwNow < tap.second; });
     }
     bool IsGameOrPairInFront() override { return bGameInFront; }
     bool IsShown() override { return bShown; }
@@ -73,8 +69,28 @@ public:
         calls.push_back("RequestNextTechnique");
         pCycle->NextTechnique();
     }
-    void StopTimer() override { calls.push_back("StopTimer"); }
-    void StartTimer() override { calls.push_back("StartTimer"); }
+    void StopTimer() override
+    {
+        bTimer = false;
+        calls.push_back("StopTimer");
+    }
+    void StartTimer() override
+    {
+        bTimer = true;
+        calls.push_back("StartTimer");
+    }
+    void StartTabKeyEvents() override
+    {
+        EXPECT_FALSE(bTabKeyEvents);
+        bTabKeyEvents = true;
+        calls.push_back("StartTabKeyEvents");
+    }
+    void StopTabKeyEvents() override
+    {
+        EXPECT_TRUE(bTabKeyEvents);
+        bTabKeyEvents = false;
+        calls.push_back("StopTabKeyEvents");
+    }
     void StartTabPoll() override
     {
         EXPECT_FALSE(bTabPoll);
@@ -158,7 +174,10 @@ protected:
     CGameImage game;
     CRefreshCycle cycle{host, game};
     std::uint32_t dwLastTick = host.dwNow;  // the refresh timer's last tick
-    std::uint32_t dwLastPoll = host.dwNow;  // the fast TAB poll's last tick
+    std::uint32_t dwLastPoll = host.dwNow;  // the held TAB's poll's last tick
+    std::uint64_t nGridTick = 0;            // the system timer's grid: tick n at n × 15.625 ms
+    std::uint32_t dwNextGrid = 0;
+    std::vector<std::pair<std::uint32_t, bool>> queuedKeys;  // TAB's key events not yet taken: time, down
 
     RefreshCycleTest() { host.pCycle = &cycle; }
 
@@ -172,20 +191,32 @@ protected:
         cycle.OnTimerTick();
         return host.Take();
     }
-    // Runs the dialog's two timers for dwMs, a millisecond at a time: the
-    // refresh tick every 100 ms and, while the host was told to run it, the
-    // fast TAB poll every 16 ms (the platform's timer granularity), unless the
-    // machine is too busy for it. Answers the number of technique changes.
-    int RunTimers(std::uint32_t dwMs, bool bFastPollFires = true)
+    // Runs the overlay's thread as Windows does for dwMs, a millisecond at a
+    // time. It takes its messages on the system timer's grid (15.6 ms), and
+    // not at all while it is busy (a display pass, a send to the panel, the
+    // game search: from dwBusyFrom for dwBusyMs); then first the queued key
+    // events in order, with their times, and only then the timers that are
+    // due: WM_TIMER comes only when nothing else is queued. The refresh tick
+    // every 100 ms, the held TAB's poll every 15 ms while the host runs it.
+    // Answers the number of technique changes.
+    int RunTimers(std::uint32_t dwMs, std::uint32_t dwBusyFrom = 0, std::uint32_t dwBusyMs = 0)
     {
         int nChanges = 0;
         for (std::uint32_t i = 0; i < dwMs; ++i) {
             ++host.dwNow;
-            if (host.dwNow - dwLastTick >= 100) {
+            QueueKeyEventsAt(host.dwNow);
+            const bool bBusy = host.dwNow - dwBusyFrom < dwBusyMs;
+            if (bBusy || host.dwNow < dwNextGrid)
+                continue;
+            while (dwNextGrid <= host.dwNow)
+                dwNextGrid = static_cast<std::uint32_t>(++nGridTick * 15625ull / 1000);
+            for (const auto& [dwTime, bDown] : std::exchange(queuedKeys, {}))
+                cycle.OnTabKey(bDown, dwTime);
+            if (host.bTimer && host.dwNow - dwLastTick >= 100) {
                 dwLastTick = host.dwNow;
                 cycle.OnTimerTick();
             }
-            if (host.bTabPoll && bFastPollFires && host.dwNow - dwLastPoll >= 16) {
+            if (host.bTabPoll && host.dwNow - dwLastPoll >= 15) {
                 dwLastPoll = host.dwNow;
                 cycle.OnTabPollTick();
             }
@@ -194,12 +225,27 @@ protected:
         }
         return nChanges;
     }
+    // A TAB tap of dwLength ms from dwDown, with its two key events.
+    void TapTab(std::uint32_t dwDown, std::uint32_t dwLength = 20)
+    {
+        host.tabTaps.emplace_back(dwDown, dwDown + dwLength);
+    }
     // A 20 ms TAB tap phase ms after the next refresh tick: over before the
     // tick after it.
-    void TapTabAfterNextTick(std::uint32_t phase)
+    void TapTabAfterNextTick(std::uint32_t phase) { TapTab(dwLastTick + 100 + phase); }
+    // The key events of the taps at dwTime, queued for the overlay's window
+    // only while it takes them; a held key repeats its press every 33 ms, as
+    // the keyboard does.
+    void QueueKeyEventsAt(std::uint32_t dwTime)
     {
-        const std::uint32_t dwDown = dwLastTick + 100 + phase;
-        host.tabTaps.emplace_back(dwDown, dwDown + 20);
+        if (!host.bTabKeyEvents)
+            return;
+        for (const auto& [dwDown, dwUp] : host.tabTaps) {
+            if (dwTime == dwUp)
+                queuedKeys.emplace_back(dwTime, false);
+            else if (dwTime == dwDown || (dwTime > dwDown + 500 && dwTime < dwUp && (dwTime - dwDown) % 33 == 0))
+                queuedKeys.emplace_back(dwTime, true);
+        }
     }
     // A mouse event reported at the host's current time.
     int Hook(std::uint64_t message, std::intptr_t lParam = 0) { return cycle.OnHookEvent(message, lParam, host.dwNow); }
@@ -500,60 +546,101 @@ TEST_F(RefreshCycleTest, PressesAreTimedByWhenTheyHappenedNotWhenHandled)
 TEST_F(RefreshCycleTest, HeldTabChangesTheTechniqueAtMostEvery200ms)
 {
     cycle.SetSide(Side::Attack, PinnedUserWithChoices(2));
-    host.bTabHeld = true;
+    host.bTabHeld = true;  // seen by the reads alone: no key events come
     const std::uint32_t steps[] = {100, 100, 1, 100, 100, 100};
     const bool changes[] = {false, false, true, false, false, true};
     for (int i = 0; i < 6; ++i) {
         Calls expected = changes[i] ? Calls{"RequestNextTechnique", "Clear", "Attack"} : Calls{};
         if (i == 0)
-            expected.push_back("StartTabPoll");
+            expected.insert(expected.end(), {"StartTabKeyEvents", "StartTabPoll"});
         EXPECT_EQ(Tick(steps[i]), expected) << i;
     }
-    // The fast poll keeps the same pace: every 200 ms and a poll.
-    const int nChanges = RunTimers(2000);
-    EXPECT_GE(nChanges, 9);
-    EXPECT_LE(nChanges, 10);
+    // The held key's poll keeps the pace: every 200 ms and a poll.
+    EXPECT_GE(RunTimers(2000), 9);
+    host.bTabHeld = false;
+    EXPECT_EQ(RunTimers(100), 0);
+    EXPECT_FALSE(host.bTabPoll);
+
+    // Held through its key events: the press counts at once, the keyboard's
+    // own repeats add nothing to the poll's pace, the release ends it.
+    dwLastTick = dwLastPoll = host.dwNow;
+    TapTab(host.dwNow + 50, 2000);
+    const int nHeld = RunTimers(2100);
+    EXPECT_GE(nHeld, 9);
+    EXPECT_LE(nHeld, 10);
+    EXPECT_EQ(RunTimers(300), 0);
+    EXPECT_FALSE(host.bTabPoll);
 }
 
-// Windows reports only whether TAB is down at the moment of a read, and a
-// press since the previous read unless another program read the key first.
-// A tap of 20 ms between two refresh ticks still counts: the fast poll sees
-// it down, and where that poll is starved the press note tells of it.
-TEST_F(RefreshCycleTest, TabTapOf20msBetweenTwoTicksCountsShownOrHidden)
+// On Windows' terms: the key state's "pressed since the last call" bit is
+// always already taken, the thread takes its messages on the 15.6 ms grid and
+// one of those times 60 ms late. A 20 ms tap, wherever it falls, counts once:
+// its queued key events carry when it happened. (Under Wine the key events
+// come as they do on Windows, and the real-input tests tap TAB too; how late
+// a handler can be and still lose nothing is shown only here.)
+TEST_F(RefreshCycleTest, TabTapOf20msCountsOnceWhereverItFallsAndHoweverLateItIsTaken)
 {
     ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
-    ASSERT_TRUE(host.bTabPoll);
+    ASSERT_TRUE(host.bTabKeyEvents);
+    const auto gridAfter = [](std::uint32_t dwTime) {
+        return static_cast<std::uint32_t>((dwTime * 1000ull / 15625 + 1) * 15625 / 1000);
+    };
     const struct Case {
         const char* what;
-        bool bShown, bFastPollFires, bNoteTaken;
+        bool bShown;
+        int nBusyFromTap;  // where the 60 ms late stretch starts, from the tap's press
     } cases[] = {
-        {"hidden, fast poll, press note taken by another program", false, true, true},
-        {"shown, fast poll, press note taken by another program", true, true, true},
-        {"hidden, too busy for the fast poll, press note ours", false, false, false},
-        {"shown, too busy for the fast poll, press note ours", true, false, false},
+        {"hidden, taken on time", false, 1000},
+        {"hidden, the whole tap inside the late stretch", false, -10},
+        {"hidden, pressed before the stretch, released in it", false, 10},
+        {"hidden, pressed in the stretch, released after it", false, -50},
+        {"shown, the whole tap inside the late stretch", true, -20},
+        {"shown, taken on time", true, 1000},
     };
     for (const Case& c : cases) {
         host.bShown = c.bShown;
-        host.bPressNoteTaken = c.bNoteTaken;
-        RunTimers(300, c.bFastPollFires);
-        for (std::uint32_t phase : {3u, 22u, 41u, 60u, 77u}) {
+        RunTimers(300);
+        for (std::uint32_t phase : {0u, 3u, 7u, 11u, 15u}) {
             const std::int32_t nBefore = Attack().techniqueChoice;
-            TapTabAfterNextTick(phase);
-            EXPECT_EQ(RunTimers(400, c.bFastPollFires), 1) << c.what << ", " << phase << " ms after a tick";
+            const std::uint32_t dwDown = gridAfter(host.dwNow + 150) + phase;
+            TapTab(dwDown);
+            EXPECT_EQ(RunTimers(400, dwDown + c.nBusyFromTap, 60), 1)
+                << c.what << ", " << phase << " ms after the grid";
             EXPECT_NE(Attack().techniqueChoice, nBefore) << c.what;
         }
-        EXPECT_TRUE(host.bTabPoll) << c.what;
     }
+
+    // Reads that saw the key down and then up first made the change: the
+    // tap's events, taken after them, add nothing.
+    RunTimers(300);
+    host.bTabHeld = true;
+    const Calls read = Tick();
+    EXPECT_EQ(std::count(read.begin(), read.end(), "RequestNextTechnique"), 1);
+    host.bTabHeld = false;
+    host.dwNow += 15;
+    cycle.OnTabPollTick();
+    EXPECT_EQ(host.Take(), Calls{"StopTabPoll"});
+    cycle.OnTabKey(true, host.dwNow - 20);
+    cycle.OnTabKey(false, host.dwNow - 2);
+    EXPECT_EQ(host.Take(), (Calls{"StartTabPoll", "StopTabPoll"}));
+    // Two taps 150 ms apart are one change, 250 ms apart two.
+    RunTimers(300);
+    TapTab(host.dwNow + 100);
+    TapTab(host.dwNow + 250);
+    EXPECT_EQ(RunTimers(400, host.dwNow + 90, 200), 1);
+    TapTab(host.dwNow + 100);
+    TapTab(host.dwNow + 350);
+    EXPECT_EQ(RunTimers(500, host.dwNow + 90, 300), 2);
 }
 
 TEST_F(RefreshCycleTest, TabIsTakenOnlyWhileTheGameOrThePairIsInFront)
 {
     ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
     // TAB typed into another program, held or tapped, changes nothing, and
-    // no fast poll runs meanwhile.
+    // its key events are not taken meanwhile.
     host.bGameInFront = false;
-    EXPECT_EQ(RunTimers(100), 0);
-    EXPECT_FALSE(host.bTabPoll);
+    EXPECT_EQ(RunTimers(150), 0);
+    EXPECT_FALSE(host.bTabKeyEvents);
     host.bTabHeld = true;
     EXPECT_EQ(RunTimers(500), 0);
     host.bTabHeld = false;
@@ -561,26 +648,71 @@ TEST_F(RefreshCycleTest, TabIsTakenOnlyWhileTheGameOrThePairIsInFront)
     EXPECT_EQ(RunTimers(300), 0);
     EXPECT_EQ(Attack().techniqueChoice, 0);
 
-    // Back to the game: its note of that press is not taken up later.
+    // Back to the game: taken again from the next tick on.
     host.bGameInFront = true;
     EXPECT_EQ(RunTimers(300), 0);
-    EXPECT_TRUE(host.bTabPoll);
+    EXPECT_TRUE(host.bTabKeyEvents);
     TapTabAfterNextTick(30);
     EXPECT_EQ(RunTimers(300), 1);
     EXPECT_EQ(Attack().techniqueChoice, 1);
+
+    // Another program comes to the front between two ticks: a tap there is
+    // not the game's, though its events still come until the tick.
+    host.bGameInFront = false;
+    TapTab(dwLastTick + 10);
+    EXPECT_EQ(RunTimers(200), 0);
+    EXPECT_FALSE(host.bTabKeyEvents);
+}
+
+TEST_F(RefreshCycleTest, TabKeyEventsAreTakenOnlyWhileATapCouldChangeTheTechnique)
+{
+    const int nOne = UserWithSelectableCount(1);
+    ASSERT_GE(nOne, 0);
+    SideState following = PinnedUserWithChoices(2);
+    following.pinned = false;
+    SideState oneChoice = PinnedUserWithChoices(2);
+    oneChoice.index = nOne;
+    SideState genma;
+    genma.kind = UnitKindGenma;
+    genma.index = 0;
+    genma.rank = 1;
+    genma.pinned = true;
+    // In this order: once nothing could change, the timer sleeps.
+    const struct Case {
+        const char* what;
+        SideState attack;
+        bool bInFront, bTaken;
+    } cases[] = {
+        {"a genma-user with two techniques pinned, the game in front", PinnedUserWithChoices(2), true, true},
+        {"the same, another program in front", PinnedUserWithChoices(2), false, false},
+        {"the same, the game in front again", PinnedUserWithChoices(2), true, true},
+        {"the same genma-user following", following, true, false},
+        {"a genma-user with one technique pinned", oneChoice, true, false},
+        {"a genma pinned", genma, true, false},
+        {"nothing", SideState{}, true, false},
+    };
+    for (const Case& c : cases) {
+        cycle.SetSide(Side::Attack, c.attack);
+        host.bGameInFront = c.bInFront;
+        Tick();
+        EXPECT_EQ(host.bTabKeyEvents, c.bTaken) << c.what;
+        EXPECT_FALSE(host.bTabPoll) << c.what;
+    }
+    // Events queued before they stopped being taken change nothing.
+    cycle.OnTabKey(true, host.dwNow);
+    EXPECT_EQ(host.Take(), Calls{});
 }
 
 TEST_F(RefreshCycleTest, TabPressWhileTheTimerSleptDoesNotCountWhenItWakes)
 {
     EXPECT_EQ(Tick(), Calls{"StopTimer"});
-    TapTabAfterNextTick(10);  // nothing reads the key meanwhile
-    host.dwNow += 1000;
+    TapTabAfterNextTick(10);  // nothing takes the key meanwhile
+    RunTimers(1000);
     cycle.SetSide(Side::Guard, PinnedUserWithChoices(2));
     EXPECT_EQ(cycle.SwapSides(), 1);
-    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabPoll"}));
+    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabKeyEvents"}));
     dwLastTick = dwLastPoll = host.dwNow;
     EXPECT_EQ(RunTimers(300), 0);
-    EXPECT_EQ(RunTimers(300, false), 0);
 }
 
 TEST_F(RefreshCycleTest, HiddenOverlaySleepsOnlyWhileNoTickCouldChangeAnything)
@@ -612,21 +744,23 @@ TEST_F(RefreshCycleTest, HiddenOverlaySleepsOnlyWhileNoTickCouldChangeAnything)
     // wakes the timer, which then polls TAB while the overlay stays hidden.
     cycle.SetSide(Side::Guard, PinnedUserWithChoices(2));
     EXPECT_EQ(cycle.SwapSides(), 1);
-    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabPoll"}));
+    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabKeyEvents"}));
     EXPECT_EQ(Tick(300), Calls{});
     host.bTabHeld = true;
-    EXPECT_EQ(Tick(), (Calls{"RequestNextTechnique", "Clear", "Attack"}));
+    EXPECT_EQ(Tick(), (Calls{"RequestNextTechnique", "Clear", "Attack", "StartTabPoll"}));
     EXPECT_FALSE(cycle.IsAsleep());
 
-    // The map dialog stops both timers; its end starts them.
+    // The map dialog stops the timers and the key events; its end starts
+    // them again.
     EXPECT_EQ(cycle.OpenMapDialog(), 1);
-    EXPECT_EQ(host.Take(), (Calls{"StopTimer", "StopTabPoll", "MapDialog(first)", "StartTimer", "StartTabPoll"}));
+    EXPECT_EQ(host.Take(), (Calls{"StopTimer", "StopTabPoll", "StopTabKeyEvents", "MapDialog(first)", "StartTimer",
+                                  "StartTabKeyEvents"}));
     EXPECT_FALSE(cycle.IsAsleep());
 
-    // A side released stops the fast poll; the timer sleeps again.
+    // A side released stops taking TAB; the timer sleeps again.
     host.bTabHeld = false;
     cycle.SetSide(Side::Attack, SideState{});
-    EXPECT_EQ(Tick(), (Calls{"StopTimer", "StopTabPoll"}));
+    EXPECT_EQ(Tick(), (Calls{"StopTimer", "StopTabKeyEvents"}));
 }
 
 TEST_F(RefreshCycleTest, NextTechniqueCyclesOnlyAPinnedGenmaUserWithChoices)
