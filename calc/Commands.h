@@ -22,6 +22,10 @@ int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, st
 // show [options] [--json]: one full redisplay of the overlay into text views.
 int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// matchups (--attack SIDE | --guard SIDE) [options] [--json]: that side
+// against every genma and every genma-user of one team, best action first.
+int RunMatchupsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // names [--json]: genma and genma-user names by index, and each genma-user's
 // selectable techniques by choice.
 int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

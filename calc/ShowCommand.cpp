@@ -4,19 +4,16 @@
 #include "ShowFrame.h"
 
 #include "Commands.h"
-#include "GameTables.h"
 #include "JsonText.h"
 #include "MemoryImage.h"
 #include "ResultDisplay.h"
 #include "RevisionSettings.h"
+#include "ShowOptions.h"
 #include "SnapshotDecoder.h"
 #include "Utf8.h"
 
-#include <cctype>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <iomanip>
 #include <ostream>
@@ -30,123 +27,6 @@ const char* const ShowUsage =
     "                        [--attack-modifier N] [--guard-modifier N] [--image FILE] [--json]\n"
     "  SIDE: genma:INDEX:RANK, red:INDEX or blue:INDEX, then any of :light=N :ability=N\n"
     "        :speed=N :row=N :choice=N :pinned=0|1";
-
-// A whole decimal number (optional sign) that fits in int64.
-bool ParseInt64(const std::string& strText, std::int64_t& nValue)
-{
-    if (strText.empty() || strText.size() > 20)
-        return false;
-    errno = 0;
-    char* pEnd = nullptr;
-    const long long n = std::strtoll(strText.c_str(), &pEnd, 10);
-    if (errno != 0 || *pEnd != '\0' || !(std::isdigit(static_cast<unsigned char>(strText.back()))) ||
-        std::isspace(static_cast<unsigned char>(strText.front())))
-        return false;
-    nValue = static_cast<std::int64_t>(n);
-    return true;
-}
-
-// The same, limited to int32.
-bool ParseInt(const std::string& strText, std::int32_t& nValue)
-{
-    std::int64_t n = 0;
-    if (!ParseInt64(strText, n) || n < INT32_MIN || n > INT32_MAX)
-        return false;
-    nValue = static_cast<std::int32_t>(n);
-    return true;
-}
-
-std::vector<std::string> Split(const std::string& strText, char cSeparator)
-{
-    std::vector<std::string> parts;
-    std::string::size_type nStart = 0;
-    for (;;) {
-        const std::string::size_type nEnd = strText.find(cSeparator, nStart);
-        parts.push_back(strText.substr(nStart, nEnd - nStart));
-        if (nEnd == std::string::npos)
-            return parts;
-        nStart = nEnd + 1;
-    }
-}
-
-// SIDE text into a stored side; false with a reason on bad input.
-bool ParseSide(const std::string& strText, SideState& side, std::string& strError)
-{
-    const std::vector<std::string> parts = Split(strText, ':');
-    side = SideState{};
-    std::size_t nNext = 0;
-    std::int32_t nIndex = 0;
-    const std::string& strKind = parts[0];
-    if (strKind == "genma") {
-        std::int32_t nRank = 0;
-        if (parts.size() < 3 || !ParseInt(parts[1], nIndex) || !ParseInt(parts[2], nRank)) {
-            strError = "expected genma:INDEX:RANK";
-            return false;
-        }
-        if (nIndex < 0 || nIndex >= GenmaCount) {
-            strError = "genma index " + parts[1] + " is outside 0..31";
-            return false;
-        }
-        if (nRank < 1 || nRank > GenmaLevelCount) {
-            strError = "genma rank " + parts[2] + " is outside 1..5";
-            return false;
-        }
-        side.kind = UnitKindGenma;
-        side.rank = nRank;
-        nNext = 3;
-    } else if (strKind == "red" || strKind == "blue") {
-        if (parts.size() < 2 || !ParseInt(parts[1], nIndex)) {
-            strError = "expected " + strKind + ":INDEX";
-            return false;
-        }
-        if (nIndex < 0 || nIndex >= GenmaUserCount) {
-            strError = "genma-user index " + parts[1] + " is outside 0..25";
-            return false;
-        }
-        side.kind = strKind == "red" ? UnitKindRedUser : UnitKindBlueUser;
-        nNext = 2;
-    } else {
-        strError = "unknown unit kind '" + strKind + "' (genma, red or blue)";
-        return false;
-    }
-    side.index = nIndex;
-
-    for (; nNext < parts.size(); ++nNext) {
-        const std::string& strPart = parts[nNext];
-        const std::string::size_type nEquals = strPart.find('=');
-        std::int32_t nValue = 0;
-        if (nEquals == std::string::npos || !ParseInt(strPart.substr(nEquals + 1), nValue)) {
-            strError = "expected KEY=NUMBER, got '" + strPart + "'";
-            return false;
-        }
-        const std::string strKey = strPart.substr(0, nEquals);
-        if (strKey == "light") {
-            side.lightRevision = nValue;
-        } else if (strKey == "ability") {
-            side.abilityRevision = nValue;
-        } else if (strKey == "speed") {
-            side.speedRevision = nValue;
-        } else if (strKey == "choice") {
-            side.techniqueChoice = nValue;
-        } else if (strKey == "row") {
-            if (nValue < 0 || nValue > 4) {
-                strError = "row " + std::to_string(nValue) + " is outside 0..4";
-                return false;
-            }
-            side.reductionRow = nValue;
-        } else if (strKey == "pinned") {
-            if (nValue != 0 && nValue != 1) {
-                strError = "pinned must be 0 or 1";
-                return false;
-            }
-            side.pinned = nValue == 1;
-        } else {
-            strError = "unknown key '" + strKey + "'";
-            return false;
-        }
-    }
-    return true;
-}
 
 void PrintJsonTitle(std::ostream& out, const char* pszName, const FrameTitle& title)
 {
@@ -217,70 +97,6 @@ void PrintTextTable(std::ostream& out, const char* pszTitle, const char* pszHead
     }
 }
 
-struct ShowOptions {
-    SideState attack, guard;
-    std::int32_t redRank = 1, blueRank = 1;
-    // brightness, ranks, modifiers: any number, range-checked by the overlay
-    std::int64_t settings[5] = {0, 0, 0, 0, 0};
-    std::string strImage;
-};
-
-bool ParseOptions(const std::vector<std::string>& args, ShowOptions& options, ShowOutcome& outcome,
-                  std::string& strError)
-{
-    static const char* const kSettingNames[5] = {"--brightness", "--attack-rank", "--guard-rank", "--attack-modifier",
-                                                 "--guard-modifier"};
-    static const char* const kOtherNames[] = {"--attack", "--guard", "--image", "--red-rank", "--blue-rank"};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& strOption = args[i];
-        if (strOption == "--json") {
-            outcome.bJson = true;
-            continue;
-        }
-        if (strOption == "--help" || strOption == "-h") {
-            outcome.kind = ShowOutcome::Help;
-            continue;
-        }
-        int nSetting = -1;
-        for (int s = 0; s < 5; ++s)
-            if (strOption == kSettingNames[s])
-                nSetting = s;
-        bool bKnown = nSetting >= 0;
-        for (const char* pszName : kOtherNames)
-            bKnown = bKnown || strOption == pszName;
-        if (!bKnown) {
-            strError =
-                strOption.rfind("--", 0) == 0 ? "unknown option '" + strOption + "'" : "unexpected '" + strOption + "'";
-            return false;
-        }
-        if (i + 1 >= args.size()) {
-            strError = strOption + " needs a value";
-            return false;
-        }
-        const std::string& strValue = args[++i];
-        std::int32_t nValue = 0;
-        if (strOption == "--attack" || strOption == "--guard") {
-            std::string strWhy;
-            if (!ParseSide(strValue, strOption == "--attack" ? options.attack : options.guard, strWhy)) {
-                strError = strOption + " " + strValue + ": " + strWhy;
-                return false;
-            }
-        } else if (strOption == "--image") {
-            options.strImage = strValue;
-        } else if (strOption == "--red-rank" || strOption == "--blue-rank") {
-            if (!ParseInt(strValue, nValue) || nValue < 1 || nValue > UserRankCount) {
-                strError = strOption + " " + strValue + ": a genma-user rank is 1..50";
-                return false;
-            }
-            (strOption == "--red-rank" ? options.redRank : options.blueRank) = nValue;
-        } else if (!ParseInt64(strValue, options.settings[nSetting])) {
-            strError = strOption + " " + strValue + ": not a whole number of at most 64 bits";
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 const char* ShowUsageText()
@@ -298,25 +114,23 @@ ShowOutcome RunShow(const std::vector<std::string>& args)
         return outcome;
     };
     std::string strError;
-    if (!ParseOptions(args, options, outcome, strError))
+    const bool bParsed = ParseShowOptions(args, options, strError);
+    outcome.bJson = options.bJson;
+    if (!bParsed)
         return fail(ShowOutcome::BadInput, strError);
-    if (outcome.kind == ShowOutcome::Help)
+    if (options.bHelp) {
+        outcome.kind = ShowOutcome::Help;
         return outcome;
+    }
     CMemoryImage image;  // empty: every game read fails
     if (!options.strImage.empty() && !LoadMemoryImage(options.strImage, image, strError)) {
         outcome.bImageError = true;  // no usage text: the command line was right
         return fail(ShowOutcome::BadInput, strError);
     }
 
-    // The panel's settings arrive as the overlay receives them: through the
-    // range check; the last one stands. The game is read once before the
-    // pass, as the overlay reads it.
-    RevisionSettings revision;
-    for (int s = 0; s < 5; ++s)
-        ApplyRevisionSetting(revision, static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(options.settings[s]));
-    MapInfo map;
-    map.redRank = options.redRank;
-    map.blueRank = options.blueRank;
+    // The game is read once before the pass, as the overlay reads it.
+    const RevisionSettings revision = RevisionOf(options);
+    MapInfo map = MapOf(options);
     const DisplayParts parts = AllPartsOf(options.attack, options.guard);
     try {
         if (parts.Any())
@@ -345,7 +159,10 @@ void PrintFrame(std::ostream& out, const OverlayFrame& frame, bool bJson)
         PrintJsonTexts(out, "lower", frame.lower.texts);
         out << ", ";
         PrintJsonBacks(out, "lower_back", frame.lower);
-        out << "}\n";
+        out << ", \"action_name_colors\": [";
+        for (std::size_t r = 0; r < frame.actionNameColors.size(); ++r)
+            out << (r ? ", " : "") << frame.actionNameColors[r];
+        out << "]}\n";
         return;
     }
     PrintTextTitle(out, "attack", frame.attackTitle);

@@ -28,8 +28,8 @@ ShowRun Show(const std::vector<std::string>& args)
 // also checks that the keys come in their documented order.
 std::string JsonField(const std::string& strJson, const std::string& strKey)
 {
-    static const std::vector<std::string> kKeys = {"attack_label", "guard_label", "actions",   "upper",
-                                                   "upper_back",   "lower",       "lower_back"};
+    static const std::vector<std::string> kKeys = {"attack_label", "guard_label", "actions",    "upper",
+                                                   "upper_back",   "lower",       "lower_back", "action_name_colors"};
     const auto it = std::find(kKeys.begin(), kKeys.end(), strKey);
     const std::string strOpen = (it == kKeys.begin() ? "{\"" : ", \"") + strKey + "\": ";
     const std::string::size_type nStart = strJson.find(strOpen);
@@ -68,6 +68,9 @@ TEST(ShowCommand, JsonHasBothLabelsAndTheThreeTablesByCallerColumn)
         EXPECT_EQ(JsonField(j, std::string(table) + "_back"),
                   "[[" + white + "], [" + white + "], [" + white + "], [" + green + "], [" + white + "]]");
     }
+    // The name column's colours by row: black, blue, red (0x00BBGGRR).
+    EXPECT_EQ(JsonField(j, "action_name_colors"),
+              "[0, 0, 0, 16711680, 16711680, 16711680, 16711680, 16711680, 255, 255, 255]");
 }
 
 TEST(ShowCommand, TextRenderingShowsTitlesColoursAndFilledRows)

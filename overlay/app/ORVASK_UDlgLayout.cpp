@@ -6,6 +6,7 @@
 #include "ORVASK_UDlg.h"
 
 #include "ActionResult.h"
+#include "OverlayFrame.h"
 #include "FlatBorder.h"
 #include "TableStacking.h"
 #include "TrayNotices.h"
@@ -15,9 +16,6 @@
 
 namespace {
 constexpr BYTE kAlpha = 225;
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 0x0000FF;
 
 // Titles; the widths come from the scaled layout.
 constexpr const wchar_t* kActionTitles[] = {L"", L"留", L"移", L"効"};
@@ -56,13 +54,6 @@ void MoveTo(HWND hWnd, int x, int y)
 void ResizeTo(HWND hWnd, int cx, int cy)
 {
     ::SetWindowPos(hWnd, nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// Rows of the action table: the genma-user's own actions in black, then
-// blue and red rows.
-COLORREF ActionRowColor(int nRow)
-{
-    return nRow < 3 ? kBlack : nRow < 8 ? kBlue : kRed;
 }
 }  // namespace
 
@@ -120,7 +111,7 @@ void CORVASK_UDlg::LayoutActionTable()
         m_ActionTable.InsertGridColumn(m_Layout.actionColumnWidths[nColumn], nColumn, kActionTitles[nColumn], true);
     for (int nRow = 0; nRow < ActionTableRows; ++nRow) {
         m_ActionTable.InsertRow(nRow);
-        m_ActionTable.SetCellTextColor(nRow, 0, ActionRowColor(nRow));
+        m_ActionTable.SetCellTextColor(nRow, 0, ActionNameColors[nRow]);
         m_ActionTable.SetCellText(nRow, 0, L"");
     }
 }

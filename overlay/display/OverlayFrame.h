@@ -22,6 +22,18 @@ constexpr int DamageTableRows = DamageRowCount;
 constexpr int DamageTableColumns = 5;  // row label, 前, 斜, 斜, 後
 constexpr int TitleCapacity = 64;      // wide characters, terminator included
 
+// Text colours of the action table's name column, by row: the overlay's
+// table is made with them and never changes them. For a genma-user the rows
+// are its summoning, waiting and attack (black), the five techniques every
+// genma-user has (blue) and its own techniques (red).
+// clang-format off
+constexpr std::array<std::uint32_t, ActionTableRows> ActionNameColors = {
+    DisplayBlack, DisplayBlack, DisplayBlack,
+    DisplayBlue, DisplayBlue, DisplayBlue, DisplayBlue, DisplayBlue,
+    DisplayRed, DisplayRed, DisplayRed,
+};
+// clang-format on
+
 // A title label: its text and colours.
 struct FrameTitle {
     std::wstring text;
@@ -54,19 +66,20 @@ struct FrameDamageTable {
 };
 
 // Everything one display pass shows: the two titles and the three tables.
-// The action table's colours are its rows' own, set when it is made, so only
-// its texts belong to a frame.
+// The action table's colours are its rows' own, set when it is made: the
+// frame names them (the same in every frame) and the writer leaves them.
 struct OverlayFrame {
     FrameTitle attackTitle;
     FrameTitle guardTitle;
     FrameTexts<ActionTableRows, ActionTableColumns> actions;
+    std::array<std::uint32_t, ActionTableRows> actionNameColors = ActionNameColors;
     FrameDamageTable upper;  // physical damage
     FrameDamageTable lower;  // magic damage
 
     bool operator==(const OverlayFrame& other) const
     {
         return attackTitle == other.attackTitle && guardTitle == other.guardTitle && actions == other.actions &&
-               upper == other.upper && lower == other.lower;
+               actionNameColors == other.actionNameColors && upper == other.upper && lower == other.lower;
     }
     bool operator!=(const OverlayFrame& other) const { return !(*this == other); }
 };

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "JsonText.h"
+#include "MatchupsTable.h"
 #include "ShowFrame.h"
 
 #include <algorithm>
@@ -60,6 +61,18 @@ std::string RunCalcRequest(const std::string& strWords)
             return out.str();
         case ShowOutcome::Help:
             return std::string(ShowUsageText()) + "\n";
+        default:
+            return ErrorJson(outcome.strError);
+        }
+    }
+    if (strCommand == "matchups") {
+        const MatchupsOutcome outcome = RunMatchups(words);
+        switch (outcome.kind) {
+        case MatchupsOutcome::Listed:
+            PrintMatchups(out, outcome);
+            return out.str();
+        case MatchupsOutcome::Help:
+            return std::string(MatchupsUsageText()) + "\n";
         default:
             return ErrorJson(outcome.strError);
         }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Matchups.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// What a matchups command line comes to: the table, the usage text asked
+// for, or the reason it could not be made.
+struct MatchupsOutcome {
+    enum Kind { Listed, Help, BadInput, Failure };
+    Kind kind = Listed;
+    std::string strError;      // BadInput, Failure: why, one line
+    bool bImageError = false;  // BadInput: the image file, not the command line
+    bool bJson = false;        // --json was given
+    Side fixedRole = Side::Attack;
+    std::int32_t direction = 0;
+    std::wstring fixedTitle;       // the fixed side's label text
+    std::vector<MatchupRow> rows;  // Listed
+};
+
+MatchupsOutcome RunMatchups(const std::vector<std::string>& args);
+const char* MatchupsUsageText();
+
+// A stored side in show's SIDE syntax; the choice only for a genma-user
+// attacker, the row only for a guard.
+std::string SideText(const SideState& side, Side role);
+
+// The table as matchups prints it: one JSON object, or readable text.
+void PrintMatchups(std::ostream& out, const MatchupsOutcome& outcome);
