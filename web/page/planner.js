@@ -235,10 +235,10 @@
     return accepted;
   }
 
-  // A matchup choice is checked by the command that takes it, on a table
-  // without rows to compute.
+  // A matchup choice is checked by the command that takes it, before the
+  // fixed side it needs.
   function checkMatchupChoice(name, value) {
-    return calc(["matchups", "--attack", "", "--" + name, value, "--json"]);
+    return calc(["matchups", "--" + name, value, "--attack", "genma:0:1", "--json"]);
   }
 
   // name=value pairs as written: "+" stays a plus sign (the calculator's
