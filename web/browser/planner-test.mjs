@@ -532,6 +532,31 @@ for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFo
         JSON.stringify(withImage) === JSON.stringify(withRanks) ? ["the snapshot tests nothing the ranks do not"] : []);
 }
 
+// A second file of the same name is another game: here the same map and the
+// same unit, with the blue genma-user's stats changed, so that only the
+// table of blue attackers differs; the tables follow it, not the first.
+{
+  const problems = [];
+  const again = path.join(snapshotDir, "again");
+  fs.mkdirSync(again);
+  const second = path.join(again, "battle.image");
+  fs.writeFileSync(second, battleText.replace("0x9071a8 2\n", "0x9071a8 5\n").replace("0x9071ac 1\n", "0x9071ac 3\n"));
+  await open("?guard=genma:7:2&team=blue");
+  await openFile(exampleImage);
+  await snapshotState();
+  await openFile(second);
+  await page.waitForFunction((text) => document.getElementById("snapshot-text").textContent === text,
+                             { timeout: 5000 }, calcText(["decode", second])).catch(() => {});
+  const side = decodeSide(JSON.parse(calcText(["decode", second, "--json"])).target);
+  const shown = await page.evaluate(readPage);
+  compareView(problems, shown, calcShow(["--attack", side, "--guard", "genma:7:2", "--image", second]));
+  compareMatchups(problems, shown, side, "genma:7:2", ["--image", second, "--team", "blue"]);
+  const first = JSON.stringify(expectedMatchups(JSON.parse(execFileSync(calcBinary,
+    ["matchups", "--guard", "genma:7:2", "--image", exampleImage, "--team", "blue", "--json"], { encoding: "utf8" }))));
+  if (JSON.stringify(shown.guard_fixed) === first) problems.push("the two files give the same table: the case tests nothing");
+  check("a snapshot of the same name opened again replaces the first", problems.concat(pageProblems()));
+}
+
 // ---- bad files: a message, and nothing of the page changes, also with a
 // snapshot open
 const badFiles = [

@@ -329,8 +329,10 @@
   // Each table: the side it fixes, the side its rows are, and what it says
   // with no fixed side.
   const MATCHUP_TABLES = [
-    { id: "guard-fixed", fixed: "guard", rows: "attack", empty: "防御側を選ぶと、強い攻撃側を順に並べます。" },
-    { id: "attack-fixed", fixed: "attack", rows: "guard", empty: "攻撃側を選ぶと、強い相手を順に並べます。" },
+    { id: "guard-fixed", fixed: "guard", rows: "attack", empty: "防御側を選ぶと、強い攻撃側を順に並べます。",
+      key: null, error: "" },
+    { id: "attack-fixed", fixed: "attack", rows: "guard", empty: "攻撃側を選ぶと、強い相手を順に並べます。",
+      key: null, error: "" },
   ];
 
   // One row a unit: its title as a button that makes it the fight's other
@@ -360,19 +362,26 @@
     setText(document.getElementById(table.id + "-note"), result ? "" : table.empty);
   }
 
+  // A table is asked for again only when what it is computed from changed:
+  // a change of the one side leaves the table that fixes the other as it is.
+  // Each table is one request to the core, however many rows it has.
   function recalculateMatchups(settings) {
-    const errors = [];
     for (const table of MATCHUP_TABLES) {
-      let result = null;
-      if (settings[table.fixed]) {
-        result = calc(matchupWords(settings, table.fixed));
-        if (result.error) {
-          errors.push(result.error);
-          result = null;
-        }
+      const words = settings[table.fixed] ? matchupWords(settings, table.fixed) : null;
+      // Each snapshot opened is a folder of its own: a file of the same name
+      // opened again is another game.
+      const key = words ? words.join("\n") + (snapshot ? "\n" + snapshot.folder : "") : "";
+      if (table.key === key) continue;
+      table.key = key;
+      table.error = "";
+      let result = words ? calc(words) : null;
+      if (result && result.error) {
+        table.error = result.error;
+        result = null;
       }
       drawMatchups(table, result, settings.direction);
     }
+    const errors = MATCHUP_TABLES.map((table) => table.error).filter((error) => error);
     setError("matchup-error", errors.length ? "相性表を計算できません: " + errors.join(" / ") : "");
   }
 
