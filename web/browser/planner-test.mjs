@@ -612,6 +612,11 @@ for (const [name, contents, words] of badFiles) {
   }, battleText);
   const state = await snapshotState();
   expectEqual(problems, "dropped", [state.name, state.text], ["dropped.image", calcText(["decode", exampleImage])]);
+  // With nothing else set, the page is exactly show --image FILE --attack SIDE.
+  const side = decodeSide(JSON.parse(calcText(["decode", exampleImage, "--json"])).target);
+  const shown = await page.evaluate(readPage);
+  compareView(problems, shown, calcShow(["--image", exampleImage, "--attack", side]));
+  compareMatchups(problems, shown, side, undefined, ["--image", exampleImage]);
   check("a file dropped on the page opens", problems.concat(pageProblems()));
 }
 fs.rmSync(snapshotDir, { recursive: true, force: true });

@@ -34,6 +34,23 @@ TEST(CalcRequest, ShowGivesExactlyWhatTheCalculatorPrints)
     }
 }
 
+TEST(CalcRequest, MatchupsGiveExactlyWhatTheCalculatorPrints)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--guard", "genma:1:3:row=3", "--json"},
+        {"--attack", "red:1:choice=1:pinned=1", "--red-rank", "12", "--team", "blue", "--level", "4", "--row", "2",
+         "--direction", "3", "--json"},
+        {"--image", ORVASK_CALC_EXAMPLE_IMAGE, "--attack", "genma:1:3:pinned=1", "--json"},
+    };
+    for (const auto& args : cases) {
+        std::ostringstream out, err;
+        ASSERT_EQ(RunMatchupsCommand(args, out, err), ExitOk) << err.str();
+        EXPECT_EQ(RunCalcRequest("matchups\n" + Joined(args)), out.str()) << Joined(args);
+    }
+    EXPECT_EQ(RunCalcRequest("matchups\n--level\n9\n--attack\ngenma:0:1"),
+              "{\"error\": \"--level 9: expected 1..5\"}\n");
+}
+
 // An image file reaches the calculator's own reader: the decode and the fight
 // it replays are what the commands print.
 TEST(CalcRequest, AnImageIsReadAsTheCommandsReadIt)
@@ -62,7 +79,8 @@ TEST(CalcRequest, AFailureGivesItsMessageAsJson)
         {"show\n--attack\nred:1:x=\"<b>\"",
          R"({"error": "--attack red:1:x=\"<b>\": expected KEY=NUMBER, got 'x=\"<b>\"'"})"},
         {"show\n--red-rank", R"({"error": "--red-rank needs a value"})"},
-        {"show\n--image\n/nonexistent/x.image\n--json", R"({"error": "/nonexistent/x.image: cannot open the image file"})"},
+        {"show\n--image\n/nonexistent/x.image\n--json",
+         R"({"error": "/nonexistent/x.image: cannot open the image file"})"},
         {"decode\n/nonexistent/x.image", R"({"error": "/nonexistent/x.image: cannot open the image file"})"},
         {"decode\n--live", R"({"error": "--live is not available here"})"},
         {"decode\nx.image\n--save\ny.image", R"({"error": "--save is not available here"})"},
