@@ -628,6 +628,9 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
   await page.setViewport({ width: 360, height: 740 });
   const shown = await open("?attack=blue:25:ability=4:choice=1:pinned=1&guard=genma:31:5:light=-2:speed=-4:row=4" +
                            "&blue-rank=33&team=blue");
+  // With a snapshot open, its decode's text too.
+  await openFile(exampleImage);
+  await snapshotState();
   const layout = await page.evaluate(() => {
     const width = document.documentElement.clientWidth;
     const visible = (node) => node.getClientRects().length > 0 && getComputedStyle(node).visibility !== "hidden";
@@ -660,6 +663,7 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
   expectEqual(problems, "text under 12 px", layout.tiny, []);
   if (layout.rows === 0) problems.push("no matchup rows drawn");
   expectEqual(problems, "messages", shown.errors, []);
+  expectEqual(problems, "snapshot open", await page.evaluate(() => !document.getElementById("snapshot-loaded").hidden), true);
   await page.setViewport({ width: 800, height: 600 });
   check("at 360 px wide the page fits and every control is a tap target", problems.concat(pageProblems()));
 }
