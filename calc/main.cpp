@@ -23,8 +23,8 @@ const CommandEntry CommandTable[] = {
      "like one refresh;\n    decode --live --save FILE   also save what was read from the game as a snapshot image"},
     {"show", RunShowCommand, "show [OPTIONS] [--json]      one overlay redisplay; show --help lists OPTIONS"},
     {"matchups", RunMatchupsCommand,
-     "matchups --attack|--guard SIDE [OPTIONS] [--json]   that side against every unit, best action first;\n"
-     "                             matchups --help lists OPTIONS"},
+     "matchups --attack|--guard SIDE [OPTIONS] [--json]\n    that side against every genma and genma-user, best damage "
+     "first; matchups --help lists OPTIONS"},
     {"names", RunNamesCommand, "names [--json]               unit names by index, genma-user techniques by choice"},
     {"snapshot-name", RunSnapshotNameCommand,
      "snapshot-name                a new snapshot's file name for now: snapshot-YYYYMMDD-HHMMSS.image"},

@@ -127,8 +127,10 @@ std::vector<MatchupRow> ComputeMatchups(const MatchupInputs& inputs)
             row.cells = best.cells;
             row.value = best.value;
         }
-        const DisplayInputs pair = PairOf(inputs, row.side);
-        const OverlayFrame frame = ComposeFrame(pair, AllPartsOf(pair.attack, pair.guard));
+        // Its title, as the pair's redisplay titles it (a side's title is its own).
+        DisplayParts titleOnly;
+        (rosterRole == Side::Attack ? titleOnly.attack : titleOnly.guard) = true;
+        const OverlayFrame frame = ComposeFrame(PairOf(inputs, row.side), titleOnly);
         row.title = (rosterRole == Side::Attack ? frame.attackTitle : frame.guardTitle).text;
         rows.push_back(row);
     }

@@ -37,9 +37,8 @@ TEST(CalcRequest, ShowGivesExactlyWhatTheCalculatorPrints)
 TEST(CalcRequest, MatchupsGiveExactlyWhatTheCalculatorPrints)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--guard", "genma:1:3:row=3", "--json"},
-        {"--attack", "red:1:choice=1:pinned=1", "--red-rank", "12", "--team", "blue", "--level", "4", "--row", "2",
-         "--direction", "3", "--json"},
+        {"--guard", "genma:1:3:row=3", "--direction", "3", "--level", "2", "--team", "blue", "--json"},
+        {"--attack", "red:1:pinned=1:choice=1", "--row", "2", "--brightness", "1", "--json"},
         {"--image", ORVASK_CALC_EXAMPLE_IMAGE, "--attack", "genma:1:3:pinned=1", "--json"},
     };
     for (const auto& args : cases) {
@@ -47,6 +46,8 @@ TEST(CalcRequest, MatchupsGiveExactlyWhatTheCalculatorPrints)
         ASSERT_EQ(RunMatchupsCommand(args, out, err), ExitOk) << err.str();
         EXPECT_EQ(RunCalcRequest("matchups\n" + Joined(args)), out.str()) << Joined(args);
     }
+    EXPECT_EQ(RunCalcRequest("matchups\n--attack\ngenma:0:1\n--direction\n4"),
+              "{\"error\": \"--direction 4: expected 0..3\"}\n");
     EXPECT_EQ(RunCalcRequest("matchups\n--level\n9\n--attack\ngenma:0:1"),
               "{\"error\": \"--level 9: expected 1..5\"}\n");
 }
