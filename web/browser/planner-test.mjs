@@ -441,6 +441,27 @@ for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFo
   check("choosing matchup rows sets the fight and the link " + where, problems.concat(pageProblems()));
 }
 
+// ---- a table shows its first ten rows until all are asked for, and a change
+// keeps what was asked
+{
+  const problems = [];
+  await open("?attack=genma:4:2&guard=blue:6");
+  const shownRows = () => page.evaluate(() => ["guard-fixed", "attack-fixed"].map((id) =>
+    [...document.querySelectorAll("#" + id + " tbody tr")].filter((tr) => tr.getClientRects().length).length));
+  const total = (await page.evaluate(readPage)).guard_fixed.length;
+  expectEqual(problems, "rows shown at first", await shownRows(), [10, 10]);
+  await page.click("#guard-fixed-more");
+  expectEqual(problems, "rows shown after asking for all", await shownRows(), [total, 10]);
+  await page.select("select[name='guard.index']", "9");
+  expectEqual(problems, "rows shown after a change", await shownRows(), [total, 10]);
+  expectEqual(problems, "the button says", await page.evaluate(() =>
+    [document.getElementById("guard-fixed-more").textContent, document.getElementById("attack-fixed-more").textContent]),
+    ["上位 10 体だけ表示", "残り " + (total - 10) + " 体も表示"]);
+  await page.click("#guard-fixed-more");
+  expectEqual(problems, "rows shown after asking for fewer", await shownRows(), [10, 10]);
+  check("a matchup table shows ten rows or all of them", problems.concat(pageProblems()));
+}
+
 // ---- snapshots: read in the page by the core, as show --image reads them
 function decodeSide(target) {
   const kind = { 1: "red", 2: "blue", 3: "genma" }[target.kind];

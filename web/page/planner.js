@@ -360,6 +360,28 @@
       if (head[2 + c].classList.contains("chosen") !== chosen) head[2 + c].classList.toggle("chosen", chosen);
     }
     setText(document.getElementById(table.id + "-note"), result ? "" : table.empty);
+    showMoreButton(table);
+  }
+
+  // The rows a table shows before the player asks for all (as the style sheet
+  // hides the rest).
+  const FIRST_ROWS = 10;
+
+  function showMoreButton(table) {
+    const node = document.getElementById(table.id);
+    const button = document.getElementById(table.id + "-more");
+    const count = node.tBodies[0].rows.length;
+    const hidden = count <= FIRST_ROWS;
+    if (button.hidden !== hidden) button.hidden = hidden;
+    setText(button, node.classList.contains("all") ? "上位 " + FIRST_ROWS + " 体だけ表示"
+      : "残り " + (count - FIRST_ROWS) + " 体も表示");
+  }
+
+  function onMore(event) {
+    const table = MATCHUP_TABLES.find((t) => event.target.id === t.id + "-more");
+    if (!table) return;
+    document.getElementById(table.id).classList.toggle("all");
+    showMoreButton(table);
   }
 
   // A table is asked for again only when what it is computed from changed:
@@ -572,6 +594,7 @@
     form.addEventListener("change", onChange);
     matchupChoices.addEventListener("change", onChange);
     document.getElementById("matchups").addEventListener("click", onPick);
+    document.getElementById("matchups").addEventListener("click", onMore);
     document.getElementById("swap").addEventListener("click", swapSides);
     listenForFiles();
     recalculate();
