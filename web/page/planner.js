@@ -198,10 +198,12 @@
     return "?" + parts.join("&");
   }
 
+  // Written only when it changes: a message cleared again on every change
+  // would have the browser lay out the form anew each time.
   function setError(id, text) {
     const node = document.getElementById(id);
-    node.textContent = text;
-    node.hidden = text === "";
+    if (node.textContent !== text) node.textContent = text;
+    if (node.hidden !== (text === "")) node.hidden = text === "";
   }
 
   // Each setting of the link alone through the core: a bad one is named
