@@ -622,23 +622,24 @@ for (const [name, contents, words] of badFiles) {
   }
 }
 
-// ---- a file dropped on the page opens as one chosen
-{
+// ---- a file dropped on the page opens as one chosen, whatever its name
+for (const name of ["dropped.image", "..", "a/b.image"]) {
   const problems = [];
   await open("");
-  await page.evaluate((text) => {
+  await page.evaluate((text, fileName) => {
     const transfer = new DataTransfer();
-    transfer.items.add(new File([text], "dropped.image"));
+    transfer.items.add(new File([text], fileName));
     document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
-  }, battleText);
+  }, battleText, name);
   const state = await snapshotState();
-  expectEqual(problems, "dropped", [state.name, state.text], ["dropped.image", calcText(["decode", exampleImage])]);
+  expectEqual(problems, "dropped", [state.name, state.text, state.error],
+              [name, calcText(["decode", exampleImage]), ""]);
   // With nothing else set, the page is exactly show --image FILE --attack SIDE.
   const side = decodeSide(JSON.parse(calcText(["decode", exampleImage, "--json"])).target);
   const shown = await page.evaluate(readPage);
   compareView(problems, shown, calcShow(["--image", exampleImage, "--attack", side]));
   compareMatchups(problems, shown, side, undefined, ["--image", exampleImage]);
-  check("a file dropped on the page opens", problems.concat(pageProblems()));
+  check("a file dropped on the page opens: " + name, problems.concat(pageProblems()));
 }
 fs.rmSync(snapshotDir, { recursive: true, force: true });
 

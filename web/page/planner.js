@@ -502,10 +502,17 @@
       return;
     }
     const folder = "/open-" + (++openCount);
-    const name = file.name.replace(/[\/\u0000-\u001f]/g, "_") || "snapshot.image";
+    // The file's own name, as one name of the folder.
+    let name = file.name.replace(/[\/\u0000-\u001f]/g, "_");
+    if (name === "" || name === "." || name === "..") name = "snapshot.image";
     const previous = core.FS.cwd();
-    core.FS.mkdir(folder);
-    core.FS.writeFile(folder + "/" + name, bytes);
+    try {
+      core.FS.mkdir(folder);
+      core.FS.writeFile(folder + "/" + name, bytes);
+    } catch (error) {
+      setError("snapshot-error", "「" + file.name + "」を開けませんでした");
+      return;
+    }
     core.FS.chdir(folder);
     const decoded = calc(["decode", name, "--json"]);
     if (decoded.error) {
