@@ -1,5 +1,7 @@
 // The planner page's figures in Debian's headless Chromium, opened from disk:
-// its size, the time to its first drawn fight and the time a change takes.
+// its size, the time to its first drawn fight with both matchup tables and
+// the time a change takes, at full speed and with the CPU slowed 4x (as a
+// phone) through the DevTools protocol.
 //   node measure-web.mjs WEB_DIR [RUNS]
 import puppeteer from "puppeteer-core";
 import fs from "node:fs";
@@ -62,62 +64,120 @@ const browser = await puppeteer.launch({
   args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
 });
 
-// First render: from the start of the navigation (the page's time origin) to
-// the end of the script's first drawing, each run in a fresh page.
-const browserPid = browser.process().pid;
-const firstRenders = [], scriptsRun = [], coresReady = [], cpu = [];
-for (let i = 0; i < runs; i++) {
+// Each page runs at the given CPU slowdown (1: full speed).
+async function newPage(slowdown) {
   const page = await browser.newPage();
-  const cpuBefore = browserCpuMs(browserPid);
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  return page;
+}
+
+// First render: from the start of the navigation (the page's time origin) to
+// the end of the script's first drawing (the fight and both matchup tables),
+// each run in a fresh page.
+const browserPid = browser.process().pid;
+async function firstRenders(slowdown) {
+  const figures = { drawn: [], scripts: [], core: [], cpu: [] };
+  for (let i = 0; i < runs; i++) {
+    const page = await newPage(slowdown);
+    const cpuBefore = browserCpuMs(browserPid);
+    await page.goto(pageUrl);
+    // Polled now and then: polling on every frame would add the frames' work.
+    await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 30000, polling: 100 });
+    figures.cpu.push(browserCpuMs(browserPid) - cpuBefore);
+    const [scripts, core, drawn] = await page.evaluate(() => [
+      performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd, window.plannerCoreReady,
+      window.plannerReady]);
+    figures.scripts.push(scripts);
+    figures.core.push(core);
+    figures.drawn.push(drawn);
+    await page.close();
+  }
+  return figures;
+}
+
+// A change: the form's change event through the core to the drawn fight and
+// matchup tables, with the layout it causes, alternating two values so that
+// every cell moves. A guard's change asks for the fight and the table that
+// fixes the guard; a matchup choice's asks for the fight and both tables.
+const CHANGES = [
+  { what: "the guard", select: "select[name='guard.index']", values: ["5", "20"] },
+  { what: "the direction", select: "select[name='direction']", values: ["0", "3"] },
+];
+async function changes(slowdown) {
+  const page = await newPage(slowdown);
   await page.goto(pageUrl);
-  // Polled now and then: polling on every frame would add the frames' work.
-  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000, polling: 100 });
-  cpu.push(browserCpuMs(browserPid) - cpuBefore);
-  const [scripts, core, drawn] = await page.evaluate(() => [
-    performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd, window.plannerCoreReady,
-    window.plannerReady]);
-  scriptsRun.push(scripts);
-  coresReady.push(core);
-  firstRenders.push(drawn);
+  await page.waitForFunction("window.plannerReady", { timeout: 30000 });
+  const times = {};
+  for (const change of CHANGES) {
+    times[change.what] = await page.evaluate(({ select: selector, values }) => {
+      const select = document.querySelector(selector);
+      const all = [];
+      for (let i = 0; i < 200; i++) {
+        select.value = values[i % 2];
+        const start = performance.now();
+        select.dispatchEvent(new Event("change", { bubbles: true }));
+        void document.getElementById("matchups").offsetHeight;  // style and layout included
+        all.push(performance.now() - start);
+      }
+      return all;
+    }, change);
+  }
+  // The core's part: the same requests in a module of its own, without drawing.
+  times.core = await page.evaluate(async (link) => {
+    const run = (await createOrvaskCore()).cwrap("orvask_calc", "string", ["string"]);
+    const settings = new URLSearchParams(link);
+    const attack = settings.get("attack"), guard = settings.get("guard"), rank = settings.get("red-rank");
+    const requests = [["show", "--attack", attack, "--guard", guard, "--red-rank", rank, "--json"],
+                      ["matchups", "--guard", guard, "--red-rank", rank, "--json"],
+                      ["matchups", "--attack", attack, "--red-rank", rank, "--json"]];
+    const per = requests.map(() => []);
+    for (let i = 0; i < 50; i++)
+      requests.forEach((words, r) => {
+        const start = performance.now();
+        JSON.parse(run(words.join("\n")));
+        per[r].push(performance.now() - start);
+      });
+    return per;
+  }, link);
   await page.close();
+  return times;
 }
 
 // The floor: a page with one paragraph, to its DOMContentLoaded, in the same browser.
 const blankFolder = fs.mkdtempSync(path.join(os.tmpdir(), "orvask-blank-"));
 fs.writeFileSync(path.join(blankFolder, "blank.html"), '<!DOCTYPE html><meta charset="utf-8"><p>blank</p>');
-const blanks = [], blankCpu = [];
-for (let i = 0; i < runs; i++) {
-  const page = await browser.newPage();
-  const cpuBefore = browserCpuMs(browserPid);
-  await page.goto(pathToFileURL(path.join(blankFolder, "blank.html")).href);
-  blankCpu.push(browserCpuMs(browserPid) - cpuBefore);
-  blanks.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd));
-  await page.close();
-}
-fs.rmSync(blankFolder, { recursive: true, force: true });
-
-// A change: the form's change event through the core to the drawn tables,
-// with the layout it causes, alternating two fights so that every cell moves.
-const page = await browser.newPage();
-await page.goto(pageUrl);
-await page.waitForFunction("window.plannerReady", { timeout: 15000 });
-const changes = await page.evaluate(() => {
-  const select = document.querySelector("select[name='guard.index']");
-  const times = [];
-  for (let i = 0; i < 200; i++) {
-    select.value = String(i % 2 ? 5 : 20);
-    const start = performance.now();
-    select.dispatchEvent(new Event("change", { bubbles: true }));
-    void document.getElementById("overlay").offsetHeight;  // style and layout included
-    times.push(performance.now() - start);
+async function blankLoads(slowdown) {
+  const loads = [];
+  for (let i = 0; i < runs; i++) {
+    const page = await newPage(slowdown);
+    await page.goto(pathToFileURL(path.join(blankFolder, "blank.html")).href);
+    loads.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd));
+    await page.close();
   }
-  return times;
-});
+  return loads;
+}
+
+const results = [];
+for (const slowdown of [1, 4])
+  results.push({ slowdown, first: await firstRenders(slowdown), change: await changes(slowdown),
+                 blank: await blankLoads(slowdown) });
+fs.rmSync(blankFolder, { recursive: true, force: true });
 await browser.close();
 
 console.log(`page size (every file of ${webDir})   ${(bytes / 1024).toFixed(1)} KB    target < 500 KB`);
-console.log(`first render, median / max of ${runs}    ${ms(median(firstRenders))} / ${ms(Math.max(...firstRenders))}    target < 300 ms`);
-console.log(`  of which: page and scripts loaded ${ms(median(scriptsRun))}, core compiled ${ms(median(coresReady))} (medians, from the start)`);
-console.log(`  browser CPU time until then, median    ${ms(median(cpu))}`);
-console.log(`  baseline: a blank page loaded in ${ms(median(blanks))}, browser CPU time ${ms(median(blankCpu))} (medians)`);
-console.log(`change to drawn tables, median / p95 of 200    ${ms(median(changes))} / ${ms(p95(changes))}    target < 16.7 ms (a frame)`);
+for (const { slowdown, first, change, blank } of results) {
+  const speed = slowdown === 1 ? "full speed" : `CPU slowed ${slowdown}x`;
+  console.log(`${speed}:`);
+  console.log(`  first render (fight and both matchup tables), median / max of ${runs}    ` +
+              `${ms(median(first.drawn))} / ${ms(Math.max(...first.drawn))}    target < 100 ms`);
+  console.log(`    of which: page and scripts loaded ${ms(median(first.scripts))}, core compiled ` +
+              `${ms(median(first.core))} (medians, from the start); a blank page loaded in ${ms(median(blank))}`);
+  console.log(`    browser CPU time until then, median    ${ms(median(first.cpu))}`);
+  for (const { what } of CHANGES)
+    console.log(`  change of ${what} to drawn fight and matchup tables, median / p95 of 200    ` +
+                `${ms(median(change[what]))} / ${ms(p95(change[what]))}    target < 16.7 ms (a frame)`);
+  const [show, guardFixed, attackFixed] = change.core.map(median);
+  console.log(`    the core's part, medians of 50: show ${ms(show)}, matchups --guard ${ms(guardFixed)}, ` +
+              `matchups --attack ${ms(attackFixed)}`);
+}

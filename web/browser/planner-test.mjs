@@ -1,6 +1,8 @@
 // The planner page in headless Chromium, opened from disk and served over
-// HTTP: fights through links against the calculator's own output, links that
-// round-trip, bad links and their messages, and the page's security policy.
+// HTTP: fights and matchup tables through links against the calculator's own
+// output, links that round-trip and their versions, bad links and their
+// messages, snapshots opened in the page, a phone's width, and the page's
+// security policy.
 // Prints "web: N passed, M failed".
 //   node planner-test.mjs WEB_DIR CALC_BINARY
 import puppeteer from "puppeteer-core";
@@ -9,15 +11,17 @@ import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
-const [webDir, calcBinary] = process.argv.slice(2);
-if (!webDir || !calcBinary) {
+const [webDir, calcPath] = process.argv.slice(2);
+if (!webDir || !calcPath) {
   console.error("usage: node planner-test.mjs WEB_DIR CALC_BINARY");
   process.exit(2);
 }
+const calcBinary = path.resolve(calcPath);
 const pageUrl = pathToFileURL(path.resolve(webDir, "index.html")).href;
 const pageFolder = pathToFileURL(path.resolve(webDir)).href + "/";
+const exampleImage = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../calc/examples/battle.image");
 let passed = 0, failed = 0;
 
 function check(name, problems) {
@@ -42,6 +46,11 @@ function linkOf(args) {
   return parts.length ? "?" + parts.join("&") : "";
 }
 
+// The link the page writes for it: its version first.
+function writtenLink(args) {
+  return "?v=1" + linkOf(args).replace(/^\?/, "&");
+}
+
 function colorText(colorref) {
   return "rgb(" + (colorref & 0xff) + ", " + ((colorref >> 8) & 0xff) + ", " + ((colorref >> 16) & 0xff) + ")";
 }
@@ -55,11 +64,17 @@ function readPage() {
   const rows = (id) => [...document.querySelectorAll("#" + id + " tbody tr")].map((tr) => [...tr.cells]);
   const texts = (id) => rows(id).map((cells) => cells.map((td) => td.textContent));
   const backs = (id) => rows(id).map((cells) => cells.map((td) => td.style.backgroundColor));
+  // A matchup row as the calculator lists it: side, title, action, cells.
+  const matchups = (id) => rows(id).map((cells) => ({
+    side: cells[0].firstChild.dataset.side, title: cells[0].textContent,
+    action: cells[1].textContent || null, cells: cells.slice(2).map((td) => td.textContent) }));
   const visibleErrors = [...document.querySelectorAll(".error")].filter((n) => n.textContent !== "")
     .map((n) => n.id + ": " + n.textContent);
   return {
     attack_label: label("attack-label"), guard_label: label("guard-label"), actions: texts("actions"),
+    action_name_colors: rows("actions").map((cells) => cells[0].style.color),
     upper: texts("upper"), upper_back: backs("upper"), lower: texts("lower"), lower_back: backs("lower"),
+    guard_fixed: matchups("guard-fixed"), attack_fixed: matchups("attack-fixed"),
     errors: visibleErrors,
   };
 }
@@ -69,8 +84,35 @@ function expectedView(json) {
   const backs = (table) => table.map((row) => row.map(colorText));
   return {
     attack_label: label(json.attack_label), guard_label: label(json.guard_label), actions: json.actions,
+    action_name_colors: json.action_name_colors.map(colorText),
     upper: json.upper, upper_back: backs(json.upper_back), lower: json.lower, lower_back: backs(json.lower_back),
   };
+}
+
+// The matchup rows as the page lists them: the figure ranked is the cell of
+// the chosen direction, so it is not shown apart.
+function expectedMatchups(json) {
+  return json.rows.map((row) => ({ side: row.side, title: row.title, action: row.action, cells: row.cells }));
+}
+
+// Both tables against the calculator for the same options: the fight's
+// settings without its sides, and the matchup choices. A table without its
+// fixed side has no rows.
+function compareMatchups(problems, shown, attack, guard, options) {
+  const table = (fixed, side) => side === undefined ? [] : expectedMatchups(
+    JSON.parse(execFileSync(calcBinary, ["matchups", "--" + fixed, side, ...options, "--json"], { encoding: "utf8" })));
+  expectEqual(problems, "この防御側に強い攻撃側", shown.guard_fixed, table("guard", guard));
+  expectEqual(problems, "この攻撃側が強い相手", shown.attack_fixed, table("attack", attack));
+}
+
+// A command line's sides and its other options apart.
+function splitSides(args) {
+  const parts = { options: [] };
+  for (let i = 0; i < args.length; i += 2) {
+    if (args[i] === "--attack" || args[i] === "--guard") parts[args[i].slice(2)] = args[i + 1];
+    else parts.options.push(args[i], args[i + 1]);
+  }
+  return parts;
 }
 
 function compareView(problems, shown, json) {
@@ -78,8 +120,11 @@ function compareView(problems, shown, json) {
   for (const key of Object.keys(expected)) expectEqual(problems, key, shown[key], expected[key]);
 }
 
+// show with the fight's options of a command line (the matchup choices left out).
+const matchupOptions = ["--direction", "--level", "--team", "--row"];
 function calcShow(args) {
-  return JSON.parse(execFileSync(calcBinary, ["show", ...args, "--json"], { encoding: "utf8" }));
+  const fight = args.filter((word, i) => !matchupOptions.includes(word) && !matchupOptions.includes(args[i - 1]));
+  return JSON.parse(execFileSync(calcBinary, ["show", ...fight, "--json"], { encoding: "utf8" }));
 }
 
 // A copy of the page's folder, which some tests add to, from disk and over
@@ -168,13 +213,19 @@ const fights = [
    "--blue-rank", "33", "--brightness", "3", "--guard-rank", "2", "--guard-modifier", "3"],
   ["--attack", "genma:17:4:light=2:ability=4:speed=4", "--guard", "blue:12:ability=-4:row=2", "--blue-rank", "21",
    "--attack-modifier", "2", "--guard-modifier", "1"],
+  // the matchup choices, each away from its default
+  ["--attack", "genma:5:2:ability=4", "--guard", "red:3:row=2", "--red-rank", "30", "--brightness", "1",
+   "--direction", "3", "--level", "4", "--team", "blue", "--row", "2"],
+  ["--guard", "genma:9:5:light=-2", "--direction", "1"],
 ];
 for (const args of fights) {
   const link = linkOf(args);
   const problems = [];
   const shown = await open(link);
   compareView(problems, shown, calcShow(args));
-  expectEqual(problems, "address after opening", await addressAfter(link), link);
+  const sides = splitSides(args);
+  compareMatchups(problems, shown, sides.attack, sides.guard, sides.options);
+  expectEqual(problems, "address after opening", await addressAfter(writtenLink(args)), writtenLink(args));
   expectEqual(problems, "messages", shown.errors, []);
   check("fight " + (link || "(empty link)"), problems.concat(pageProblems()));
 }
@@ -257,7 +308,7 @@ for (const [where, folder] of [["from disk", servedFolder], ["over HTTP", server
   await page.evaluate(() => document.getElementById("settings").requestSubmit());
   const changed = await page.evaluate(readPage);
   expectEqual(problems, "not reloaded", await page.evaluate(() => window.notReloaded), true);
-  const link = "?attack=blue:4:choice=1:pinned=1&guard=red:0:row=3:pinned=1&red-rank=50&blue-rank=40&brightness=2" +
+  const link = "?v=1&attack=blue:4:choice=1:pinned=1&guard=red:0:row=3:pinned=1&red-rank=50&blue-rank=40&brightness=2" +
                "&attack-modifier=3";
   expectEqual(problems, "address after the changes", await addressAfter(link), link);
   compareView(problems, changed, calcShow(["--attack", "blue:4:choice=1:pinned=1", "--guard", "red:0:row=3:pinned=1",
@@ -274,7 +325,7 @@ for (const [where, folder] of [["from disk", servedFolder], ["over HTTP", server
   await open("?attack=genma:3:2:pinned=1&guard=red:5:row=2&red-rank=9&attack-rank=4");
   await page.click("#swap");
   const swapped = await page.evaluate(readPage);
-  const link = "?attack=red:5:row=2&guard=genma:3:2:pinned=1&red-rank=9&attack-rank=4";
+  const link = "?v=1&attack=red:5:row=2&guard=genma:3:2:pinned=1&red-rank=9&attack-rank=4";
   expectEqual(problems, "address", await addressAfter(link), link);
   compareView(problems, swapped, calcShow(["--attack", "red:5:row=2", "--guard", "genma:3:2:pinned=1", "--red-rank", "9",
                                            "--attack-rank", "4"]));
@@ -285,7 +336,7 @@ for (const [where, folder] of [["from disk", servedFolder], ["over HTTP", server
 {
   const problems = [];
   const shown = await open("?guard=genma:01:3:row=3:ability=-4:light=+2&attack=red:1:pinned=1:choice=1&red-rank=012");
-  const link = "?attack=red:1:choice=1:pinned=1&guard=genma:1:3:light=2:ability=-4:row=3&red-rank=12";
+  const link = writtenLink(fights[1]);
   expectEqual(problems, "address", await addressAfter(link), link);
   compareView(problems, shown, calcShow(fights[1]));
   check("a link in another order or with leading zeros", problems.concat(pageProblems()));
@@ -312,6 +363,10 @@ const badLinks = [
   ["attack-rank=1.5", "attack-rank-error", "not a whole number"],
   ["guard-modifier=99999999999999999999", "guard-modifier-error", "not a whole number"],
   ["colour=red", "link-error", "colour"],
+  ["direction=4", "direction-error", "expected 0..3"],
+  ["level=0", "level-error", "expected 1..5"],
+  ["team=green", "team-error", "expected red or blue"],
+  ["row=-1", "row-error", "expected 0..4"],
 ];
 for (const [bad, errorId, words] of badLinks) {
   const problems = [];
@@ -337,6 +392,302 @@ for (const [bad, errorId, words] of badLinks) {
   if (!shown.errors.some((e) => e.includes("<b>bold</b>")))
     problems.push("the unknown setting is not shown as written: " + JSON.stringify(shown.errors));
   check("markup in the address stays text", problems.concat(pageProblems()));
+}
+
+// ---- a link's version: none is read as the first form, a later one is named
+// at the top and read as far as the page knows it
+for (const [search, expectedMessage] of [
+  ["?v=1&guard=genma:2:3&direction=2", ""],
+  ["?guard=genma:2:3&direction=2", ""],
+  ["?v=2&guard=genma:2:3&direction=2&glow=1", "v=2"],
+  ["?v=&guard=genma:2:3&direction=2", "v=)"],
+]) {
+  const problems = [];
+  const shown = await open(search);
+  const message = await page.evaluate(() => document.getElementById("version-error").textContent);
+  if (expectedMessage === "" ? message !== "" : !message.includes(expectedMessage))
+    problems.push("version message: " + JSON.stringify(message));
+  compareView(problems, shown, calcShow(["--guard", "genma:2:3"]));
+  compareMatchups(problems, shown, undefined, "genma:2:3", ["--direction", "2"]);
+  const link = "?v=1&guard=genma:2:3&direction=2";
+  expectEqual(problems, "address", await addressAfter(link), link);
+  check("link version " + search, problems.concat(pageProblems()));
+}
+
+// ---- choosing a matchup row makes that unit the fight's other side, in the
+// link too; from disk and over HTTP
+for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFolder]]) {
+  const problems = [];
+  const options = ["--red-rank", "20", "--level", "2", "--row", "1"];
+  await open("?attack=genma:4:2&guard=blue:6&" + linkOf(options).slice(1), folder + "index.html");
+  // The third attacker against this guard, then the fifth guard against that attacker.
+  const pick = async (table, n) => {
+    const side = await page.evaluate((t, i) => {
+      const button = document.querySelectorAll("#" + t + " button.pick")[i];
+      button.click();
+      return button.dataset.side;
+    }, table, n);
+    return side;
+  };
+  const attack = await pick("guard-fixed", 2);
+  const guard = await pick("attack-fixed", 4);
+  const shown = await page.evaluate(readPage);
+  const canonical = (side) => side.replace(/:row=0(?=:|$)/, "");
+  compareView(problems, shown, calcShow(["--attack", attack, "--guard", guard, ...options]));
+  compareMatchups(problems, shown, attack, guard, options);
+  const link = "?v=1&attack=" + canonical(attack) + "&guard=" + canonical(guard) + "&red-rank=20&level=2&row=1";
+  expectEqual(problems, "address", await addressAfter(link), link);
+  expectEqual(problems, "messages", shown.errors, []);
+  check("choosing matchup rows sets the fight and the link " + where, problems.concat(pageProblems()));
+}
+
+// ---- a table shows its first ten rows until all are asked for, and a change
+// keeps what was asked
+{
+  const problems = [];
+  await open("?attack=genma:4:2&guard=blue:6");
+  const shownRows = () => page.evaluate(() => ["guard-fixed", "attack-fixed"].map((id) =>
+    [...document.querySelectorAll("#" + id + " tbody tr")].filter((tr) => tr.getClientRects().length).length));
+  const total = (await page.evaluate(readPage)).guard_fixed.length;
+  expectEqual(problems, "rows shown at first", await shownRows(), [10, 10]);
+  await page.click("#guard-fixed-more");
+  expectEqual(problems, "rows shown after asking for all", await shownRows(), [total, 10]);
+  await page.select("select[name='guard.index']", "9");
+  expectEqual(problems, "rows shown after a change", await shownRows(), [total, 10]);
+  expectEqual(problems, "the button says", await page.evaluate(() =>
+    [document.getElementById("guard-fixed-more").textContent, document.getElementById("attack-fixed-more").textContent]),
+    ["上位 10 体だけ表示", "残り " + (total - 10) + " 体も表示"]);
+  await page.click("#guard-fixed-more");
+  expectEqual(problems, "rows shown after asking for fewer", await shownRows(), [10, 10]);
+  check("a matchup table shows ten rows or all of them", problems.concat(pageProblems()));
+}
+
+// ---- snapshots: read in the page by the core, as show --image reads them
+function decodeSide(target) {
+  const kind = { 1: "red", 2: "blue", 3: "genma" }[target.kind];
+  let side = kind + ":" + target.index + (kind === "genma" ? ":" + target.rank : "");
+  for (const [key, value] of [["light", target.lightRevision], ["ability", target.abilityRevision],
+                              ["speed", target.speedRevision], ["row", target.reductionRow]])
+    if (value) side += ":" + key + "=" + value;
+  return side + ":pinned=1";
+}
+const snapshotDir = fs.mkdtempSync(path.join(os.tmpdir(), "orvask-planner-snapshots-"));
+const battleText = fs.readFileSync(exampleImage, "utf8");
+// The red genma-user pointed at, with stats no row of the stats table holds:
+// only the game's stats give its figures.
+const userSnapshot = path.join(snapshotDir, "user.image");
+fs.writeFileSync(userSnapshot, battleText.replace("0x90713c 24", "0x90713c 25").replace("0xa0eb40 0x903cbe", "0xa0eb40 0x9070e8")
+  .replace("0xa0eb2c 90", "0xa0eb2c 80"));
+const calcText = (args, cwd) => {
+  try {
+    return execFileSync(calcBinary, args, { encoding: "utf8", cwd, stdio: ["ignore", "pipe", "pipe"] });
+  } catch (error) {
+    return error.stderr;
+  }
+};
+
+async function openFile(file) {
+  const input = await page.$("#snapshot-file");
+  await input.uploadFile(file);
+}
+
+// The page after a snapshot opened: what it shows and says.
+async function snapshotState() {
+  await page.waitForFunction(() => !document.getElementById("snapshot-loaded").hidden ||
+                             document.getElementById("snapshot-error").textContent !== "", { timeout: 5000 })
+    .catch(() => {});
+  return page.evaluate(() => ({
+    text: document.getElementById("snapshot-text").textContent,
+    name: document.getElementById("snapshot-name").textContent,
+    open: !document.getElementById("snapshot-loaded").hidden,
+    error: document.getElementById("snapshot-error").textContent,
+    ranks: [...document.querySelectorAll("select.user-rank")].map((s) => [s.value, s.disabled]),
+  }));
+}
+
+for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFolder]]) {
+  for (const file of [exampleImage, userSnapshot]) {
+    const problems = [];
+    await open("?guard=genma:7:2:row=2&level=3", folder + "index.html");
+    await openFile(file);
+    const state = await snapshotState();
+    const decoded = JSON.parse(calcText(["decode", file, "--json"]));
+    const side = decodeSide(decoded.target);
+    expectEqual(problems, "the decode's text", state.text, calcText(["decode", file]));
+    expectEqual(problems, "the file's name", [state.name, state.open, state.error], [path.basename(file), true, ""]);
+    expectEqual(problems, "the map's ranks, set by the snapshot",
+                state.ranks, [[String(decoded.map.redRank), true], [String(decoded.map.blueRank), true]]);
+    const shown = await page.evaluate(readPage);
+    const image = ["--image", file];
+    compareView(problems, shown, calcShow(["--attack", side, "--guard", "genma:7:2:row=2", ...image]));
+    compareMatchups(problems, shown, side, "genma:7:2:row=2", [...image, "--level", "3"]);
+    // The link holds the settings, not the file.
+    const rank = (team) => decoded.map[team + "Rank"] !== 1 ? "&" + team + "-rank=" + decoded.map[team + "Rank"] : "";
+    const link = "?v=1&attack=" + side + "&guard=genma:7:2:row=2" + rank("red") + rank("blue") + "&level=3";
+    expectEqual(problems, "address", await addressAfter(link), link);
+    // The fight follows later changes with the snapshot still read as the game.
+    await page.select("select[name='guard.index']", "12");
+    compareView(problems, await page.evaluate(readPage),
+                calcShow(["--attack", side, "--guard", "genma:12:2:row=2", ...image]));
+    // Dropped, the same settings are figured without the game.
+    await page.click("#snapshot-drop");
+    const dropped = await page.evaluate(readPage);
+    const after = await page.evaluate(() => [document.getElementById("snapshot-loaded").hidden,
+                                             document.querySelector("select.user-rank").disabled]);
+    expectEqual(problems, "after dropping", after, [true, false]);
+    const settings = ["--attack", side, "--guard", "genma:12:2:row=2", "--red-rank", String(decoded.map.redRank),
+                      "--blue-rank", String(decoded.map.blueRank)];
+    compareView(problems, dropped, calcShow(settings));
+    compareMatchups(problems, dropped, side, "genma:12:2:row=2", [...settings.slice(4), "--level", "3"]);
+    check("snapshot " + path.basename(file) + " opens " + where, problems.concat(pageProblems()));
+  }
+}
+
+// A genma-user's game stats count: the fight differs from the table's stats.
+{
+  const decoded = JSON.parse(calcText(["decode", userSnapshot, "--json"]));
+  const side = decodeSide(decoded.target);
+  const withImage = calcShow(["--attack", side, "--guard", "genma:7:2:row=2", "--image", userSnapshot]);
+  const withRanks = calcShow(["--attack", side, "--guard", "genma:7:2:row=2", "--red-rank", String(decoded.map.redRank)]);
+  check("the genma-user snapshot's stats change its figures",
+        JSON.stringify(withImage) === JSON.stringify(withRanks) ? ["the snapshot tests nothing the ranks do not"] : []);
+}
+
+// A second file of the same name is another game: here the same map and the
+// same unit, with the blue genma-user's stats changed, so that only the
+// table of blue attackers differs; the tables follow it, not the first.
+{
+  const problems = [];
+  const again = path.join(snapshotDir, "again");
+  fs.mkdirSync(again);
+  const second = path.join(again, "battle.image");
+  fs.writeFileSync(second, battleText.replace("0x9071a8 2\n", "0x9071a8 5\n").replace("0x9071ac 1\n", "0x9071ac 3\n"));
+  await open("?guard=genma:7:2&team=blue");
+  await openFile(exampleImage);
+  await snapshotState();
+  await openFile(second);
+  await page.waitForFunction((text) => document.getElementById("snapshot-text").textContent === text,
+                             { timeout: 5000 }, calcText(["decode", second])).catch(() => {});
+  const side = decodeSide(JSON.parse(calcText(["decode", second, "--json"])).target);
+  const shown = await page.evaluate(readPage);
+  compareView(problems, shown, calcShow(["--attack", side, "--guard", "genma:7:2", "--image", second]));
+  compareMatchups(problems, shown, side, "genma:7:2", ["--image", second, "--team", "blue"]);
+  const first = JSON.stringify(expectedMatchups(JSON.parse(execFileSync(calcBinary,
+    ["matchups", "--guard", "genma:7:2", "--image", exampleImage, "--team", "blue", "--json"], { encoding: "utf8" }))));
+  if (JSON.stringify(shown.guard_fixed) === first) problems.push("the two files give the same table: the case tests nothing");
+  check("a snapshot of the same name opened again replaces the first", problems.concat(pageProblems()));
+}
+
+// ---- bad files: a message, and nothing of the page changes, also with a
+// snapshot open
+const badFiles = [
+  ["broken.image", "0xa0eb40 0x903cbe\nnot an address\n", "broken.image:2:"],
+  ["binary.image", Buffer.from([0, 1, 2, 255, 254, 10, 0x80]), "binary.image:1:"],
+  ["large.image", "# " + "x".repeat(1024 * 1024) + "\n", "1 MB"],
+];
+for (const [name, contents, words] of badFiles) {
+  for (const withOpen of [false, true]) {
+    const problems = [];
+    const file = path.join(snapshotDir, name);
+    fs.writeFileSync(file, contents);
+    await open("?attack=red:1:choice=1:pinned=1&guard=genma:1:3:row=3&direction=1");
+    if (withOpen) {
+      await openFile(exampleImage);
+      await snapshotState();
+    }
+    // The page but the file's message: what a bad file must leave as it was.
+    const pageNow = () => page.evaluate(() => {
+      const body = document.body.cloneNode(true);
+      body.querySelector("#snapshot-error").remove();
+      return [body.innerHTML, location.search];
+    });
+    const before = await pageNow();
+    await openFile(file);
+    await page.waitForFunction(() => document.getElementById("snapshot-error").textContent !== "", { timeout: 5000 })
+      .catch(() => {});
+    const message = await page.evaluate(() => document.getElementById("snapshot-error").textContent);
+    const reason = name === "large.image" ? words : calcText(["decode", name], snapshotDir).split("\n")[0]
+      .replace(/^orvask-calc decode: /, "");
+    if (!message.includes(reason) || !message.includes(words))
+      problems.push("message " + JSON.stringify(message) + " without " + JSON.stringify(reason));
+    const after = await pageNow();
+    if (after[1] !== before[1]) problems.push("address changed: " + after[1]);
+    if (after[0] !== before[0]) {
+      let i = 0;
+      while (after[0][i] === before[0][i]) i++;
+      problems.push("the page changed at: " + JSON.stringify(before[0].slice(i - 80, i + 80)) + " -> " +
+                    JSON.stringify(after[0].slice(i - 80, i + 80)));
+    }
+    check("bad file " + name + (withOpen ? " with a snapshot open" : ""), problems.concat(pageProblems()));
+  }
+}
+
+// ---- a file dropped on the page opens as one chosen, whatever its name
+for (const name of ["dropped.image", "..", "a/b.image"]) {
+  const problems = [];
+  await open("");
+  await page.evaluate((text, fileName) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([text], fileName));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, battleText, name);
+  const state = await snapshotState();
+  expectEqual(problems, "dropped", [state.name, state.text, state.error],
+              [name, calcText(["decode", exampleImage]), ""]);
+  // With nothing else set, the page is exactly show --image FILE --attack SIDE.
+  const side = decodeSide(JSON.parse(calcText(["decode", exampleImage, "--json"])).target);
+  const shown = await page.evaluate(readPage);
+  compareView(problems, shown, calcShow(["--image", exampleImage, "--attack", side]));
+  compareMatchups(problems, shown, side, undefined, ["--image", exampleImage]);
+  check("a file dropped on the page opens: " + name, problems.concat(pageProblems()));
+}
+fs.rmSync(snapshotDir, { recursive: true, force: true });
+
+// ---- a phone: at 360 px nothing scrolls sideways, every control is a
+// 44 px target and no text is under 12 px
+{
+  const problems = [];
+  await page.setViewport({ width: 360, height: 740 });
+  const shown = await open("?attack=blue:25:ability=4:choice=1:pinned=1&guard=genma:31:5:light=-2:speed=-4:row=4" +
+                           "&blue-rank=33&team=blue");
+  // With a snapshot open, its decode's text too.
+  await openFile(exampleImage);
+  await snapshotState();
+  const layout = await page.evaluate(() => {
+    const width = document.documentElement.clientWidth;
+    const visible = (node) => node.getClientRects().length > 0 && getComputedStyle(node).visibility !== "hidden";
+    // The tap target of a checkbox or a file input is the label around it.
+    const target = (node) => (node.type === "checkbox" || node.type === "file") ? node.closest("label") : node;
+    const small = [];
+    for (const node of document.querySelectorAll("select, button, input, a")) {
+      if (!visible(node)) continue;
+      const box = target(node).getBoundingClientRect();
+      if (box.width < 44 || box.height < 44)
+        small.push((node.name || node.id || node.className || node.textContent).slice(0, 40) + " " +
+                   Math.round(box.width) + "x" + Math.round(box.height));
+    }
+    const outside = [...document.querySelectorAll("#overlay table, #overlay .title, .matchup-table")]
+      .filter((node) => node.getBoundingClientRect().right > width || node.getBoundingClientRect().left < 0)
+      .map((node) => node.id || node.className);
+    const tiny = new Set();
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+      const parent = text.parentElement;
+      if (text.textContent.trim() && visible(parent) && parseFloat(getComputedStyle(parent).fontSize) < 12)
+        tiny.add(parent.tagName + "." + parent.className);
+    }
+    return { scroll: document.documentElement.scrollWidth - width, small, outside, tiny: [...tiny],
+             rows: document.querySelectorAll(".matchup-table tbody tr").length };
+  });
+  expectEqual(problems, "sideways scroll (px)", layout.scroll, 0);
+  expectEqual(problems, "controls under 44 x 44 px", layout.small, []);
+  expectEqual(problems, "tables beyond the width", layout.outside, []);
+  expectEqual(problems, "text under 12 px", layout.tiny, []);
+  if (layout.rows === 0) problems.push("no matchup rows drawn");
+  expectEqual(problems, "messages", shown.errors, []);
+  expectEqual(problems, "snapshot open", await page.evaluate(() => !document.getElementById("snapshot-loaded").hidden), true);
+  await page.setViewport({ width: 800, height: 600 });
+  check("at 360 px wide the page fits and every control is a tap target", problems.concat(pageProblems()));
 }
 
 // ---- without its core the page says so instead of staying blank

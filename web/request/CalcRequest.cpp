@@ -5,6 +5,7 @@
 #include "MatchupsTable.h"
 #include "ShowFrame.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -29,6 +30,21 @@ std::string ErrorJson(const std::string& strMessage)
     return "{\"error\": " + JsonText(strMessage) + "}\n";
 }
 
+// A subcommand as the calculator runs it: what it prints, or its first line
+// of complaint without the program's name and the usage text after it.
+std::string RunCommand(CalcCommand command, const std::vector<std::string>& words)
+{
+    std::ostringstream out, err;
+    if (command(words, out, err) == ExitOk)
+        return out.str();
+    std::string strError = err.str();
+    strError.erase(std::min(strError.find('\n'), strError.size()));
+    const std::string::size_type nName = strError.find(": ");
+    if (strError.rfind("orvask-calc ", 0) == 0 && nName != std::string::npos)
+        strError.erase(0, nName + 2);
+    return ErrorJson(strError);
+}
+
 }  // namespace
 
 std::string RunCalcRequest(const std::string& strWords)
@@ -36,10 +52,6 @@ std::string RunCalcRequest(const std::string& strWords)
     std::vector<std::string> words = SplitLines(strWords);
     const std::string strCommand = words.front();
     words.erase(words.begin());
-    // No file is read on the page's behalf: the page has none to give.
-    for (const std::string& strWord : words)
-        if (strWord == "--image")
-            return ErrorJson("--image is not available here");
     std::ostringstream out;
     if (strCommand == "show") {
         const ShowOutcome outcome = RunShow(words);
@@ -72,6 +84,13 @@ std::string RunCalcRequest(const std::string& strWords)
             return ErrorJson(strError);
         PrintNames(out, bJson);
         return out.str();
+    }
+    if (strCommand == "decode") {
+        // The page has no game to read, and nothing of it is saved.
+        for (const std::string& strWord : words)
+            if (strWord == "--live" || strWord == "--save" || strWord == "--caption")
+                return ErrorJson(strWord + " is not available here");
+        return RunCommand(RunDecodeCommand, words);
     }
     return ErrorJson("unknown command '" + strCommand + "'");
 }

@@ -39,6 +39,7 @@ TEST(CalcRequest, MatchupsGiveExactlyWhatTheCalculatorPrints)
     const std::vector<std::vector<std::string>> cases = {
         {"--guard", "genma:1:3:row=3", "--direction", "3", "--level", "2", "--team", "blue", "--json"},
         {"--attack", "red:1:pinned=1:choice=1", "--row", "2", "--brightness", "1", "--json"},
+        {"--image", ORVASK_CALC_EXAMPLE_IMAGE, "--attack", "genma:1:3:pinned=1", "--json"},
     };
     for (const auto& args : cases) {
         std::ostringstream out, err;
@@ -47,6 +48,26 @@ TEST(CalcRequest, MatchupsGiveExactlyWhatTheCalculatorPrints)
     }
     EXPECT_EQ(RunCalcRequest("matchups\n--attack\ngenma:0:1\n--direction\n4"),
               "{\"error\": \"--direction 4: expected 0..3\"}\n");
+    EXPECT_EQ(RunCalcRequest("matchups\n--level\n9\n--attack\ngenma:0:1"),
+              "{\"error\": \"--level 9: expected 1..5\"}\n");
+}
+
+// An image file reaches the calculator's own reader: the decode and the fight
+// it replays are what the commands print.
+TEST(CalcRequest, AnImageIsReadAsTheCommandsReadIt)
+{
+    const std::vector<std::vector<std::string>> decodes = {{ORVASK_CALC_EXAMPLE_IMAGE},
+                                                           {ORVASK_CALC_EXAMPLE_IMAGE, "--json"}};
+    for (const auto& args : decodes) {
+        std::ostringstream out, err;
+        ASSERT_EQ(RunDecodeCommand(args, out, err), ExitOk) << err.str();
+        EXPECT_EQ(RunCalcRequest("decode\n" + Joined(args)), out.str()) << Joined(args);
+    }
+    const std::vector<std::string> show = {"--image", ORVASK_CALC_EXAMPLE_IMAGE, "--attack",
+                                           "genma:1:3:light=2:ability=4:speed=4:row=1:pinned=1", "--json"};
+    std::ostringstream out, err;
+    ASSERT_EQ(RunShowCommand(show, out, err), ExitOk) << err.str();
+    EXPECT_EQ(RunCalcRequest("show\n" + Joined(show)), out.str());
 }
 
 TEST(CalcRequest, AFailureGivesItsMessageAsJson)
@@ -59,8 +80,13 @@ TEST(CalcRequest, AFailureGivesItsMessageAsJson)
         {"show\n--attack\nred:1:x=\"<b>\"",
          R"({"error": "--attack red:1:x=\"<b>\": expected KEY=NUMBER, got 'x=\"<b>\"'"})"},
         {"show\n--red-rank", R"({"error": "--red-rank needs a value"})"},
-        {"show\n--image\n/etc/passwd\n--json", R"({"error": "--image is not available here"})"},
-        {"decode\n--live", R"({"error": "unknown command 'decode'"})"},
+        {"show\n--image\n/nonexistent/x.image\n--json",
+         R"({"error": "/nonexistent/x.image: cannot open the image file"})"},
+        {"decode\n/nonexistent/x.image", R"({"error": "/nonexistent/x.image: cannot open the image file"})"},
+        {"decode\n--live", R"({"error": "--live is not available here"})"},
+        {"decode\nx.image\n--save\ny.image", R"({"error": "--save is not available here"})"},
+        {"decode", R"({"error": "missing IMAGE"})"},
+        {"decode\n--colour", R"({"error": "unknown option '--colour'"})"},
         {"", R"({"error": "unknown command ''"})"},
         {"names\nextra", R"({"error": "unexpected 'extra'"})"},
     };
