@@ -70,23 +70,6 @@ bool StartStagedPair(CProgramPair& pair)
 }
 
 // Whether one of the window's controls reads strText.
-bool HasControlReading(HWND hWnd, const std::wstring& strText)
-{
-    struct Search {
-        const std::wstring& strText;
-        bool bFound;
-    } search{strText, false};
-    EnumChildWindows(
-        hWnd,
-        [](HWND hChild, LPARAM lParam) {
-            auto& s = *reinterpret_cast<Search*>(lParam);
-            s.bFound = RemoteWindowText(hChild) == s.strText;
-            return s.bFound ? FALSE : TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.bFound;
-}
-
 }  // namespace
 
 TEST(AdministratorStart, AnElevatedStartEndsThePairRunningWithoutAndTakesItsPlace)

@@ -84,6 +84,23 @@ std::wstring RemoteWindowText(HWND hWnd)
     return szText;
 }
 
+bool HasControlReading(HWND hWnd, const std::wstring& strText)
+{
+    struct Search {
+        const std::wstring& strText;
+        bool bFound;
+    } search{strText, false};
+    EnumChildWindows(
+        hWnd,
+        [](HWND hChild, LPARAM lParam) {
+            auto& s = *reinterpret_cast<Search*>(lParam);
+            s.bFound = RemoteWindowText(hChild) == s.strText;
+            return s.bFound ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.bFound;
+}
+
 int RemoteListRowCount(HWND hList)
 {
     return static_cast<int>(SendWithTimeout(hList, LVM_GETITEMCOUNT, 0, 0));

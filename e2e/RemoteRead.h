@@ -11,6 +11,8 @@
 // through memory allocated in the target process.
 
 std::wstring RemoteWindowText(HWND hWnd);
+// Whether a child window of hWnd (a message box's text, a button) reads strText.
+bool HasControlReading(HWND hWnd, const std::wstring& strText);
 int RemoteListRowCount(HWND hList);
 // Text of a row and list column (column 0 is the list's own first column).
 std::wstring RemoteListCellText(HWND hList, int nRow, int nListColumn);

@@ -84,23 +84,6 @@ bool StartWithPanel(CProgramPair& pair, const std::function<void(DWORD)>& onPane
 
 // Whether one of the window's controls reads strText (a message box's text
 // control has no fixed id on every platform).
-bool HasControlReading(HWND hWnd, const std::wstring& strText)
-{
-    struct Search {
-        const std::wstring& strText;
-        bool bFound;
-    } search{strText, false};
-    EnumChildWindows(
-        hWnd,
-        [](HWND hChild, LPARAM lParam) {
-            auto& s = *reinterpret_cast<Search*>(lParam);
-            s.bFound = RemoteWindowText(hChild) == s.strText;
-            return s.bFound ? FALSE : TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.bFound;
-}
-
 }  // namespace
 
 TEST(ProgramStartup, StartedFromAnotherFolderTheOverlayStartsAndBindsItsOwnPanel)
