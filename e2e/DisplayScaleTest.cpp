@@ -602,9 +602,11 @@ TEST_P(ScaleChange, EachChangeLaysTheWindowsOutAsAFreshStartAtThatScale)
 {
     const std::vector<int>& chain = GetParam();
     std::map<int, PairShape> fresh;
-    for (int dpi : chain)
-        if (!fresh.count(dpi))
+    for (int dpi : chain) {
+        if (!fresh.count(dpi)) {
             ASSERT_TRUE(FreshStartShape(dpi, fresh[dpi]));
+        }
+    }
 
     CPrefixDpi prefixDpi(chain.front());
     CProgramPair pair;
