@@ -43,16 +43,41 @@
     return el("option", { value: String(value), textContent: text });
   }
 
+  // A select is as wide as its longest option, and the browser measures every
+  // option again each time the option shown changes: that was a third of a
+  // change's layout. Once laid out, each select keeps the width it was given
+  // until its options change or the page's width does.
+  const selectWidths = new ResizeObserver((entries) => {
+    for (const entry of entries) {
+      const width = entry.borderBoxSize[0].inlineSize;
+      if (width > 0 && !entry.target.style.width) entry.target.style.width = width + "px";
+    }
+  });
+
+  function measureSelect(select) {
+    select.style.width = "";
+    selectWidths.unobserve(select);
+    selectWidths.observe(select, { box: "border-box" });
+  }
+
+  function measureSelects() {
+    for (const select of document.querySelectorAll("select")) measureSelect(select);
+  }
+
   function fillSelect(select, entries) {
     const keep = select.value;
     select.replaceChildren(...entries.map(([value, text]) => option(value, text)));
     if (entries.some(([value]) => String(value) === keep)) select.value = keep;
+    measureSelect(select);
   }
 
   // A value the form does not list (a link may carry any number the
   // calculator takes) is added so that it shows and survives a round trip.
   function selectValue(select, value) {
-    if (![...select.options].some((o) => o.value === value)) select.append(option(value, value));
+    if (![...select.options].some((o) => o.value === value)) {
+      select.append(option(value, value));
+      measureSelect(select);
+    }
     select.value = value;
   }
 
@@ -281,14 +306,19 @@
   }
 
   // Only what changed is written, as the overlay does: an unchanged cell
-  // costs the browser no style or layout work.
+  // costs the browser no style or layout work. What a node shows is kept on
+  // it: asking the page for its text again costs more than comparing.
   function setText(node, text) {
-    if (node.textContent !== text) node.textContent = text;
+    if (node.shownText !== text) {
+      node.textContent = text;
+      node.shownText = text;
+    }
   }
 
   function setStyle(node, property, colorref) {
-    if (node.dataset[property] !== String(colorref)) {
-      node.dataset[property] = String(colorref);
+    const shown = node.shownColors || (node.shownColors = {});
+    if (shown[property] !== colorref) {
+      shown[property] = colorref;
       node.style[property] = cssColor(colorref);
     }
   }
@@ -606,6 +636,9 @@
     document.getElementById("matchups").addEventListener("click", onMore);
     document.getElementById("swap").addEventListener("click", swapSides);
     listenForFiles();
+    // The phone's style sheet and a narrower window change what fits.
+    window.addEventListener("resize", measureSelects);
+    measureSelects();
     recalculate();
     window.plannerReady = performance.now();
   }
