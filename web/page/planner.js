@@ -309,10 +309,12 @@
   // costs the browser no style or layout work. What a node shows is kept on
   // it: asking the page for its text again costs more than comparing.
   function setText(node, text) {
-    if (node.shownText !== text) {
-      node.textContent = text;
-      node.shownText = text;
-    }
+    if (node.shownText === text) return;
+    // A node's one text changes in place: cheaper than a new text node.
+    const first = node.firstChild;
+    if (text !== "" && first && first === node.lastChild && first.nodeType === Node.TEXT_NODE) first.data = text;
+    else node.textContent = text;
+    node.shownText = text;
   }
 
   function setStyle(node, property, colorref) {
