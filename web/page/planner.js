@@ -40,7 +40,7 @@
   }
 
   function option(value, text) {
-    return el("option", { value: String(value), textContent: text });
+    return new Option(text, String(value));
   }
 
   // A select is as wide as its longest option, and the browser measures every
@@ -375,18 +375,26 @@
     const body = document.querySelector("#" + table.id + " tbody");
     const rows = result ? result.rows : [];
     while (body.rows.length > rows.length) body.deleteRow(-1);
+    // Each row's button and cells are kept with it, as the texts are.
+    const trs = body.rows;
     rows.forEach((row, r) => {
-      let tr = body.rows[r];
+      let tr = trs[r];
       if (!tr) {
         tr = body.insertRow();
-        tr.insertCell().append(el("button", { type: "button", className: "pick" }));
-        for (let c = 0; c < 5; c++) tr.insertCell();
+        const button = el("button", { type: "button", className: "pick" });
+        tr.insertCell().append(button);
+        const cells = [];
+        for (let c = 0; c < 5; c++) cells.push(tr.insertCell());
+        tr.shownParts = { button: button, cells: cells };
       }
-      const button = tr.cells[0].firstChild;
+      const { button, cells } = tr.shownParts;
       setText(button, row.title);
-      if (button.dataset.side !== row.side) button.dataset.side = row.side;
-      setText(tr.cells[1], row.action === null ? "" : row.action);
-      row.cells.forEach((text, c) => setText(tr.cells[2 + c], text));
+      if (button.shownSide !== row.side) {
+        button.dataset.side = row.side;
+        button.shownSide = row.side;
+      }
+      setText(cells[0], row.action === null ? "" : row.action);
+      row.cells.forEach((text, c) => setText(cells[1 + c], text));
     });
     const head = document.querySelector("#" + table.id + " thead").rows[0].cells;
     for (let c = 0; c < 4; c++) {
