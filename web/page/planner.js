@@ -476,8 +476,11 @@
   let pendingQuery = null;
   function showAddress(query) {
     const link = document.getElementById("share-link");
-    link.href = query;
-    link.textContent = location.href.split("?")[0] + query;
+    if (link.shownQuery !== query) {
+      link.href = query;
+      link.shownQuery = query;
+    }
+    setText(link, location.href.split("?")[0] + query);
     if (pendingQuery === null) {
       setTimeout(() => {
         // A browser may refuse to change the address of a page opened from
