@@ -458,15 +458,25 @@
     recalculate();
   }
 
+  // The fight is asked for again only when its request changed, as a table
+  // is: a matchup choice leaves it as it is.
+  let fightKey = null;
+
   function recalculate() {
     const settings = formSettings();
-    const result = calc(showWords(settings));
-    if (result.error) {
-      setError("page-error", "計算できません: " + result.error);
-      return;
+    const words = showWords(settings);
+    const key = words.join("\n") + (snapshot ? "\n" + snapshot.folder : "");
+    if (key !== fightKey) {
+      fightKey = null;
+      const result = calc(words);
+      if (result.error) {
+        setError("page-error", "計算できません: " + result.error);
+        return;
+      }
+      setError("page-error", "");
+      draw(result);
+      fightKey = key;
     }
-    setError("page-error", "");
-    draw(result);
     recalculateMatchups(settings);
     showAddress(queryOf(settings));
   }
