@@ -690,6 +690,24 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
   check("at 360 px wide the page fits and every control is a tap target", problems.concat(pageProblems()));
 }
 
+// ---- a browser without its own base64 decoder reads the core's module with
+// the runtime's: the same fight and tables
+{
+  const problems = [];
+  const older = await browser.newPage();
+  older.on("pageerror", (error) => problems.push("script error: " + error.message));
+  await older.evaluateOnNewDocument(() => { delete Uint8Array.fromBase64; });
+  await older.goto(pageUrl + linkOf(fights[1]));
+  await older.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  const shown = await older.evaluate(readPage);
+  await older.close();
+  compareView(problems, shown, calcShow(fights[1]));
+  const sides = splitSides(fights[1]);
+  compareMatchups(problems, shown, sides.attack, sides.guard, sides.options);
+  expectEqual(problems, "messages", shown.errors, []);
+  check("the core's module read without the browser's base64 decoder", problems.concat(pageProblems()));
+}
+
 // ---- without its core the page says so instead of staying blank
 {
   const problems = [];

@@ -40,19 +40,44 @@
   }
 
   function option(value, text) {
-    return el("option", { value: String(value), textContent: text });
+    return new Option(text, String(value));
+  }
+
+  // A select is as wide as its longest option, and the browser measures every
+  // option again each time the option shown changes: that was a third of a
+  // change's layout. Once laid out, each select keeps the width it was given
+  // until its options change or the page's width does.
+  const selectWidths = new ResizeObserver((entries) => {
+    for (const entry of entries) {
+      const width = entry.borderBoxSize[0].inlineSize;
+      if (width > 0 && !entry.target.style.width) entry.target.style.width = width + "px";
+    }
+  });
+
+  function measureSelect(select) {
+    select.style.width = "";
+    selectWidths.unobserve(select);
+    selectWidths.observe(select, { box: "border-box" });
+  }
+
+  function measureSelects() {
+    for (const select of document.querySelectorAll("select")) measureSelect(select);
   }
 
   function fillSelect(select, entries) {
     const keep = select.value;
     select.replaceChildren(...entries.map(([value, text]) => option(value, text)));
     if (entries.some(([value]) => String(value) === keep)) select.value = keep;
+    measureSelect(select);
   }
 
   // A value the form does not list (a link may carry any number the
   // calculator takes) is added so that it shows and survives a round trip.
   function selectValue(select, value) {
-    if (![...select.options].some((o) => o.value === value)) select.append(option(value, value));
+    if (![...select.options].some((o) => o.value === value)) {
+      select.append(option(value, value));
+      measureSelect(select);
+    }
     select.value = value;
   }
 
@@ -281,14 +306,21 @@
   }
 
   // Only what changed is written, as the overlay does: an unchanged cell
-  // costs the browser no style or layout work.
+  // costs the browser no style or layout work. What a node shows is kept on
+  // it: asking the page for its text again costs more than comparing.
   function setText(node, text) {
-    if (node.textContent !== text) node.textContent = text;
+    if (node.shownText === text) return;
+    // A node's one text changes in place: cheaper than a new text node.
+    const first = node.firstChild;
+    if (text !== "" && first && first === node.lastChild && first.nodeType === Node.TEXT_NODE) first.data = text;
+    else node.textContent = text;
+    node.shownText = text;
   }
 
   function setStyle(node, property, colorref) {
-    if (node.dataset[property] !== String(colorref)) {
-      node.dataset[property] = String(colorref);
+    const shown = node.shownColors || (node.shownColors = {});
+    if (shown[property] !== colorref) {
+      shown[property] = colorref;
       node.style[property] = cssColor(colorref);
     }
   }
@@ -343,18 +375,26 @@
     const body = document.querySelector("#" + table.id + " tbody");
     const rows = result ? result.rows : [];
     while (body.rows.length > rows.length) body.deleteRow(-1);
+    // Each row's button and cells are kept with it, as the texts are.
+    const trs = body.rows;
     rows.forEach((row, r) => {
-      let tr = body.rows[r];
+      let tr = trs[r];
       if (!tr) {
         tr = body.insertRow();
-        tr.insertCell().append(el("button", { type: "button", className: "pick" }));
-        for (let c = 0; c < 5; c++) tr.insertCell();
+        const button = el("button", { type: "button", className: "pick" });
+        tr.insertCell().append(button);
+        const cells = [];
+        for (let c = 0; c < 5; c++) cells.push(tr.insertCell());
+        tr.shownParts = { button: button, cells: cells };
       }
-      const button = tr.cells[0].firstChild;
+      const { button, cells } = tr.shownParts;
       setText(button, row.title);
-      if (button.dataset.side !== row.side) button.dataset.side = row.side;
-      setText(tr.cells[1], row.action === null ? "" : row.action);
-      row.cells.forEach((text, c) => setText(tr.cells[2 + c], text));
+      if (button.shownSide !== row.side) {
+        button.dataset.side = row.side;
+        button.shownSide = row.side;
+      }
+      setText(cells[0], row.action === null ? "" : row.action);
+      row.cells.forEach((text, c) => setText(cells[1 + c], text));
     });
     const head = document.querySelector("#" + table.id + " thead").rows[0].cells;
     for (let c = 0; c < 4; c++) {
@@ -418,15 +458,25 @@
     recalculate();
   }
 
+  // The fight is asked for again only when its request changed, as a table
+  // is: a matchup choice leaves it as it is.
+  let fightKey = null;
+
   function recalculate() {
     const settings = formSettings();
-    const result = calc(showWords(settings));
-    if (result.error) {
-      setError("page-error", "計算できません: " + result.error);
-      return;
+    const words = showWords(settings);
+    const key = words.join("\n") + (snapshot ? "\n" + snapshot.folder : "");
+    if (key !== fightKey) {
+      fightKey = null;
+      const result = calc(words);
+      if (result.error) {
+        setError("page-error", "計算できません: " + result.error);
+        return;
+      }
+      setError("page-error", "");
+      draw(result);
+      fightKey = key;
     }
-    setError("page-error", "");
-    draw(result);
     recalculateMatchups(settings);
     showAddress(queryOf(settings));
   }
@@ -436,8 +486,11 @@
   let pendingQuery = null;
   function showAddress(query) {
     const link = document.getElementById("share-link");
-    link.href = query;
-    link.textContent = location.href.split("?")[0] + query;
+    if (link.shownQuery !== query) {
+      link.href = query;
+      link.shownQuery = query;
+    }
+    setText(link, location.href.split("?")[0] + query);
     if (pendingQuery === null) {
       setTimeout(() => {
         // A browser may refuse to change the address of a page opened from
@@ -606,6 +659,9 @@
     document.getElementById("matchups").addEventListener("click", onMore);
     document.getElementById("swap").addEventListener("click", swapSides);
     listenForFiles();
+    // The phone's style sheet and a narrower window change what fits.
+    window.addEventListener("resize", measureSelects);
+    measureSelects();
     recalculate();
     window.plannerReady = performance.now();
   }
