@@ -21,7 +21,7 @@ prefix="$build/launcher-test/prefix"
 tmp="$build/launcher-test/run"
 rm -rf "$tmp" && mkdir -p "$tmp"
 
-passed=0 failed=0
+. "$here/suite-report.sh"
 xvfb_pid=""
 display_file="$tmp/display"
 cleanup() {
@@ -31,14 +31,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-report() {  # name, ok (0/1), details shown on failure
-  if [ "$2" = 0 ]; then
-    passed=$((passed + 1)); echo "ok   $1"
-  else
-    failed=$((failed + 1)); echo "FAIL $1"; sed 's/^/     /' <<<"$3"
-  fi
-}
 
 # expect NAME EXIT_CODE TEXT COMMAND...: the command exits with EXIT_CODE and
 # prints TEXT (stdout or stderr).

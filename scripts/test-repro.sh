@@ -17,21 +17,13 @@ second="$tmp/second-build/of/orvask-source"
 version=$(cat "$src/VERSION")
 zip_name="orvask-$version.zip"
 
-passed=0 failed=0
+. "$here/suite-report.sh"
 cleanup() {
   rm -rf "$tmp"
   echo "repro: $passed passed, $failed failed"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-report() {  # name, ok (0/1), details shown on failure
-  if [ "$2" = 0 ]; then
-    passed=$((passed + 1)); echo "ok   $1"
-  else
-    failed=$((failed + 1)); echo "FAIL $1"; sed 's/^/     /' <<<"$3"
-  fi
-}
 
 # copy_tree DIR: the committed tree alone, nothing else the working folder holds. A tree without git (a
 # copy of the sources) is copied as it is, less its build folder.
