@@ -175,9 +175,9 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // A key event, timed by its message: queued at the moment of the key.
     // Every WM_INPUT then goes on to the default handling, which frees its
     // data.
-    bool bTabDown = false;
-    if (message == WM_INPUT && ReadTabKeyEvent(lParam, bTabDown))
-        m_Cycle.OnTabKey(bTabDown, ::GetMessageTime());  // a change runs its own display pass
+    TabKeyEvent keyEvent;
+    if (message == WM_INPUT && ReadTabKeyEvent(lParam, keyEvent))
+        m_Cycle.OnTabKey(keyEvent, ::GetMessageTime());  // a change runs its own display pass
     m_TrayIcon.OnWindowMessage(message, wParam);
     return CDialogBase::WindowProc(message, wParam, lParam);
 }
@@ -241,6 +241,11 @@ bool CORVASK_UDlg::IsTabDown()
     // The high bit only; the low one (pressed since the previous call) is
     // the session's, and another program reading TAB may take it first.
     return ::GetAsyncKeyState(VK_TAB) < 0;
+}
+
+bool CORVASK_UDlg::IsAltOrWinDown()
+{
+    return ::GetAsyncKeyState(VK_MENU) < 0 || ::GetAsyncKeyState(VK_LWIN) < 0 || ::GetAsyncKeyState(VK_RWIN) < 0;
 }
 
 bool CORVASK_UDlg::IsGameOrPairInFront()

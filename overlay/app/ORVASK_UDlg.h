@@ -35,6 +35,7 @@ public:
     std::uint32_t TickCount() override;
     std::uint32_t DoubleClickTime() override;
     bool IsTabDown() override;
+    bool IsAltOrWinDown() override;
     bool IsGameOrPairInFront() override;
     bool IsShown() override { return IsRegionVisible(); }
     void SetShown(bool bShown) override;

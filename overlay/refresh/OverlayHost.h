@@ -18,6 +18,9 @@ public:
     // that: a note of a press since some earlier read is the session's, and
     // another program may take it first.
     virtual bool IsTabDown() = 0;
+    // Whether Alt or a Windows key is down at this moment, the same key state:
+    // with them the system takes TAB for its own.
+    virtual bool IsAltOrWinDown() = 0;
     // The game's window or one of the pair's own windows is the foreground
     // window: only then is a TAB meant for the game.
     virtual bool IsGameOrPairInFront() = 0;
@@ -37,10 +40,10 @@ public:
 
     virtual void StopTimer() = 0;
     virtual void StartTimer() = 0;  // 100 ms
-    // TAB's key events, each with the moment it happened, go to OnTabKey
-    // from StartTabKeyEvents until StopTabKeyEvents; they are queued, so a
-    // busy moment loses none. Taking them takes nothing from the window in
-    // front.
+    // The key events of TAB, Alt and the Windows keys, each with the moment
+    // it happened, go to OnTabKey from StartTabKeyEvents until
+    // StopTabKeyEvents; they are queued, so a busy moment loses none. Taking
+    // them takes nothing from the window in front.
     virtual void StartTabKeyEvents() = 0;
     virtual void StopTabKeyEvents() = 0;
     // A second timer, while TAB is held: its ticks go to OnTabPollTick, which

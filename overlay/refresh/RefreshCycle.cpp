@@ -216,18 +216,32 @@ void CRefreshCycle::OnTimerTick()
     UpdateTabInput();
 }
 
-void CRefreshCycle::OnTabKey(bool bDown, std::uint32_t dwEventTime)
+void CRefreshCycle::OnTabKey(const TabKeyEvent& event, std::uint32_t dwEventTime)
 {
     // An event queued before the key events were stopped is dropped.
     if (!m_bTabKeyEvents)
         return;
+    if (event.key != TabKey::Tab) {
+        const unsigned nBit = 1u << static_cast<unsigned>(event.key);
+        m_nSystemKeysDown = event.down ? m_nSystemKeysDown | nBit : m_nSystemKeysDown & ~nBit;
+        if (event.down && m_bTabDown)
+            m_bTabForSystem = true;  // the rest of this hold goes to the system
+        return;
+    }
     // A press while TAB is already down is the keyboard's own repeat: the
     // poll times a held key's repeat instead.
-    const bool bPress = bDown && !m_bTabDown;
-    m_bTabDown = bDown;
+    const bool bPress = event.down && !m_bTabDown;
+    m_bTabDown = event.down;
+    // Judged by the keys down at the event, not by those down when it is
+    // handled: Alt pressed just after a TAB leaves that TAB the game's.
+    const bool bWithSystemKey = event.systemKey || m_nSystemKeysDown != 0;
+    if (!event.down)
+        m_bTabForSystem = false;
+    else
+        m_bTabForSystem = bWithSystemKey || (!bPress && m_bTabForSystem);
     // The event is judged by when it happened, however late it is handled:
     // a tap during a busy stretch still counts, once.
-    if (bPress && m_Host.IsGameOrPairInFront() && TabChangeDue(dwEventTime)) {
+    if (bPress && !m_bTabForSystem && m_Host.IsGameOrPairInFront() && TabChangeDue(dwEventTime)) {
         m_Host.RequestNextTechnique();
         m_dwLastTab = dwEventTime;
     }
@@ -247,10 +261,19 @@ void CRefreshCycle::PollTab()
 {
     // Only whether the key is down now: a release whose event never came
     // (the key let go on another desktop) ends the held state here.
+    const bool bWasDown = m_bTabDown;
     m_bTabDown = m_Host.IsTabDown();
+    if (!m_bTabDown) {
+        m_bTabForSystem = false;
+        return;
+    }
+    // Alt or a Windows key down now, by their key events or, where those are
+    // not taken, by their state: the system's TAB.
+    const bool bWithSystemKey = m_nSystemKeysDown != 0 || m_Host.IsAltOrWinDown();
+    m_bTabForSystem = bWithSystemKey || (bWasDown && m_bTabForSystem);
     // The key state is the whole desktop's: TAB typed into another program
     // is not meant for the game.
-    if (!m_bTabDown || !m_Host.IsGameOrPairInFront())
+    if (m_bTabForSystem || !m_Host.IsGameOrPairInFront())
         return;
     if (TabChangeDue(m_Host.TickCount())) {
         m_Host.RequestNextTechnique();
@@ -290,7 +313,10 @@ void CRefreshCycle::SetTabKeyEvents(bool bOn)
         m_Host.StartTabKeyEvents();
     } else {
         m_Host.StopTabKeyEvents();
-        m_bTabDown = false;  // no release will come; a read tells again
+        // No release will come; a read tells again.
+        m_bTabDown = false;
+        m_nSystemKeysDown = 0;
+        m_bTabForSystem = false;
     }
 }
 

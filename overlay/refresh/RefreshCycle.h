@@ -8,6 +8,7 @@
 #include "RevisionSettings.h"
 #include "Side.h"
 #include "SideState.h"
+#include "TabKeyEvent.h"
 #include "TargetInfo.h"
 
 #include <cstdint>
@@ -26,10 +27,9 @@ public:
     // dwEventTime: when the mouse event happened, on the TickCount clock.
     int OnHookEvent(std::uint64_t message, std::intptr_t lParam, std::uint32_t dwEventTime);
     void OnTimerTick();
-    // A TAB key event: bDown for a press (or the keyboard's repeat of a held
-    // key), false for a release; dwEventTime when it happened, on the
-    // TickCount clock.
-    void OnTabKey(bool bDown, std::uint32_t dwEventTime);
+    // A key event of TAB, Alt or a Windows key; dwEventTime when it
+    // happened, on the TickCount clock.
+    void OnTabKey(const TabKeyEvent& event, std::uint32_t dwEventTime);
     void OnTabPollTick();  // the held TAB's poll timer
     int ApplyRevision(std::uint64_t setting, std::uint64_t value);
     int OpenMapDialog();
@@ -93,6 +93,12 @@ private:
     std::uint32_t m_dwLastTab;
     // TAB down, as its key events and the reads of its state last told.
     bool m_bTabDown = false;
+    // The keys with which the system takes TAB for its own, down as their
+    // key events last told (a bit for each TabKey).
+    unsigned m_nSystemKeysDown = 0;
+    // The TAB held now met Alt or a Windows key: the system's, not the game's,
+    // until it is released.
+    bool m_bTabForSystem = false;
     bool m_bTabKeyEvents = false;  // TAB's key events are taken
     bool m_bTabPollFast = false;   // the held TAB's poll runs
     bool m_bFirstMapDialog = true;

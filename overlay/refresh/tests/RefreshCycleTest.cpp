@@ -32,10 +32,20 @@ public:
     // while they are not taken never arrives.
     bool bTabHeld = false;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> tabTaps;  // [down, up) on the tick clock
-    bool bTabKeyEvents = false;                                    // TAB's key events are taken
-    bool bGameInFront = true;  // the game's window or one of the pair's is the foreground window
-    bool bTimer = true;        // the refresh timer runs (the dialog starts it)
-    bool bTabPoll = false;     // the held TAB's poll timer runs
+    // Alt and the Windows keys, held [down, up) on the tick clock. With them
+    // the system takes TAB for its own; a TAB with Alt down comes as a system
+    // key (WM_SYSKEYDOWN). Their own events are queued as TAB's are.
+    struct KeyHold {
+        TabKey key;
+        std::uint32_t dwDown, dwUp;
+        bool bPressUnseen = false;  // pressed before the key events were taken
+        bool Covers(std::uint32_t dwTime) const { return dwDown <= dwTime && dwTime < dwUp; }
+    };
+    std::vector<KeyHold> systemKeyHolds;
+    bool bTabKeyEvents = false;  // TAB's key events are taken
+    bool bGameInFront = true;    // the game's window or one of the pair's is the foreground window
+    bool bTimer = true;          // the refresh timer runs (the dialog starts it)
+    bool bTabPoll = false;       // the held TAB's poll timer runs
     bool bShown = false;
     int nInside = 0;
     int nGenmaIndex = -1;
@@ -52,6 +62,17 @@ public:
     {
         return bTabHeld || std::any_of(tabTaps.begin(), tabTaps.end(),
                                        [&](const auto& tap) { return tap.first <= dwNow && dwNow < tap.second; });
+    }
+    bool IsAltOrWinDown() override
+    {
+        return std::any_of(systemKeyHolds.begin(), systemKeyHolds.end(),
+                           [&](const KeyHold& hold) { return hold.Covers(dwNow); });
+    }
+    bool IsAltDownAt(std::uint32_t dwTime) const
+    {
+        return std::any_of(systemKeyHolds.begin(), systemKeyHolds.end(), [&](const KeyHold& hold) {
+            return (hold.key == TabKey::LeftAlt || hold.key == TabKey::RightAlt) && hold.Covers(dwTime);
+        });
     }
     bool IsGameOrPairInFront() override { return bGameInFront; }
     bool IsShown() override { return bShown; }
@@ -177,7 +198,7 @@ protected:
     std::uint32_t dwLastPoll = host.dwNow;  // the held TAB's poll's last tick
     std::uint64_t nGridTick = 0;            // the system timer's grid: tick n at n × 15.625 ms
     std::uint32_t dwNextGrid = 0;
-    std::vector<std::pair<std::uint32_t, bool>> queuedKeys;  // TAB's key events not yet taken: time, down
+    std::vector<std::pair<std::uint32_t, TabKeyEvent>> queuedKeys;  // key events not yet taken, with their times
 
     RefreshCycleTest() { host.pCycle = &cycle; }
 
@@ -210,8 +231,8 @@ protected:
                 continue;
             while (dwNextGrid <= host.dwNow)
                 dwNextGrid = static_cast<std::uint32_t>(++nGridTick * 15625ull / 1000);
-            for (const auto& [dwTime, bDown] : std::exchange(queuedKeys, {}))
-                cycle.OnTabKey(bDown, dwTime);
+            for (const auto& [dwTime, event] : std::exchange(queuedKeys, {}))
+                cycle.OnTabKey(event, dwTime);
             if (host.bTimer && host.dwNow - dwLastTick >= 100) {
                 dwLastTick = host.dwNow;
                 cycle.OnTimerTick();
@@ -233,18 +254,23 @@ protected:
     // A 20 ms TAB tap phase ms after the next refresh tick: over before the
     // tick after it.
     void TapTabAfterNextTick(std::uint32_t phase) { TapTab(dwLastTick + 100 + phase); }
-    // The key events of the taps at dwTime, queued for the overlay's window
-    // only while it takes them; a held key repeats its press every 33 ms, as
-    // the keyboard does.
+    // The key events of the taps and holds at dwTime, queued for the
+    // overlay's window only while it takes them; a held TAB repeats its press
+    // every 33 ms, as the keyboard does.
     void QueueKeyEventsAt(std::uint32_t dwTime)
     {
         if (!host.bTabKeyEvents)
             return;
+        for (const CScriptedHost::KeyHold& hold : host.systemKeyHolds) {
+            if (dwTime == hold.dwUp || (dwTime == hold.dwDown && !hold.bPressUnseen))
+                queuedKeys.emplace_back(dwTime, TabKeyEvent{hold.key, dwTime == hold.dwDown, false});
+        }
         for (const auto& [dwDown, dwUp] : host.tabTaps) {
+            const bool bAlt = host.IsAltDownAt(dwTime);
             if (dwTime == dwUp)
-                queuedKeys.emplace_back(dwTime, false);
+                queuedKeys.emplace_back(dwTime, TabKeyEvent{TabKey::Tab, false, bAlt});
             else if (dwTime == dwDown || (dwTime > dwDown + 500 && dwTime < dwUp && (dwTime - dwDown) % 33 == 0))
-                queuedKeys.emplace_back(dwTime, true);
+                queuedKeys.emplace_back(dwTime, TabKeyEvent{TabKey::Tab, true, bAlt});
         }
     }
     // A mouse event reported at the host's current time.
@@ -620,8 +646,8 @@ TEST_F(RefreshCycleTest, TabTapOf20msCountsOnceWhereverItFallsAndHoweverLateItIs
     host.dwNow += 15;
     cycle.OnTabPollTick();
     EXPECT_EQ(host.Take(), Calls{"StopTabPoll"});
-    cycle.OnTabKey(true, host.dwNow - 20);
-    cycle.OnTabKey(false, host.dwNow - 2);
+    cycle.OnTabKey({TabKey::Tab, true}, host.dwNow - 20);
+    cycle.OnTabKey({TabKey::Tab, false}, host.dwNow - 2);
     EXPECT_EQ(host.Take(), (Calls{"StartTabPoll", "StopTabPoll"}));
     // Two taps 150 ms apart are one change, 250 ms apart two.
     RunTimers(300);
@@ -631,6 +657,48 @@ TEST_F(RefreshCycleTest, TabTapOf20msCountsOnceWhereverItFallsAndHoweverLateItIs
     TapTab(host.dwNow + 100);
     TapTab(host.dwNow + 350);
     EXPECT_EQ(RunTimers(500, host.dwNow + 90, 300), 2);
+}
+
+// On Windows' terms: Alt+Tab and Win+Tab are the system's hotkeys, handled
+// whatever a program registers; the program in front never gets that TAB,
+// while a raw-input reader and the key state still see it. A TAB with Alt
+// down comes as a system key. Shift and Ctrl are no such keys: their events
+// never reach the cycle, and Shift+Tab or Ctrl+Tab is a plain TAB.
+TEST_F(RefreshCycleTest, TabWithAltOrAWindowsKeyDownIsTheSystemsAndChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
+    // Times from the start of each sequence.
+    const struct Case {
+        const char* what;
+        std::uint32_t dwKeyDown, dwKeyUp, dwTabDown, dwTabUp;
+        int nChanges;
+        bool bPressUnseen;
+    } cases[] = {
+        {"key pressed first, TAB tapped inside it", 0, 300, 100, 130, 0, false},
+        {"key pressed first, released before TAB", 0, 120, 100, 250, 0, false},
+        {"key pressed first, TAB held in it", 0, 1300, 100, 1200, 0, false},
+        {"key pressed first, released first, TAB held on", 0, 200, 100, 900, 0, false},
+        {"TAB pressed first, released first", 50, 300, 0, 200, 1, false},
+        {"TAB pressed first, released after the key", 50, 100, 0, 200, 1, false},
+        {"TAB held, the key pressed in the hold", 500, 1300, 0, 1200, 3, false},
+        {"key pressed before its events were taken", 0, 300, 100, 130, 0, true},
+    };
+    for (TabKey key : {TabKey::LeftAlt, TabKey::RightAlt, TabKey::LeftWin, TabKey::RightWin}) {
+        for (const Case& c : cases) {
+            // Only Alt shows in TAB's own event.
+            if (c.bPressUnseen && key != TabKey::LeftAlt && key != TabKey::RightAlt)
+                continue;
+            RunTimers(300);
+            const std::uint32_t dwStart = host.dwNow + 50;
+            host.systemKeyHolds = {{key, dwStart + c.dwKeyDown, dwStart + c.dwKeyUp, c.bPressUnseen}};
+            host.tabTaps = {{dwStart + c.dwTabDown, dwStart + c.dwTabUp}};
+            EXPECT_EQ(RunTimers(1600), c.nChanges) << c.what << ", key " << static_cast<int>(key);
+        }
+    }
+    // A plain tap still counts after them.
+    host.systemKeyHolds.clear();
+    host.tabTaps = {{host.dwNow + 50, host.dwNow + 70}};
+    EXPECT_EQ(RunTimers(300), 1);
 }
 
 TEST_F(RefreshCycleTest, TabIsTakenOnlyWhileTheGameOrThePairIsInFront)
@@ -699,7 +767,7 @@ TEST_F(RefreshCycleTest, TabKeyEventsAreTakenOnlyWhileATapCouldChangeTheTechniqu
         EXPECT_FALSE(host.bTabPoll) << c.what;
     }
     // Events queued before they stopped being taken change nothing.
-    cycle.OnTabKey(true, host.dwNow);
+    cycle.OnTabKey({TabKey::Tab, true}, host.dwNow);
     EXPECT_EQ(host.Take(), Calls{});
 }
 
