@@ -330,9 +330,10 @@ void CORVASK_UDlg::StartTimer()
     ::SetTimer(m_hWnd, kRefreshTimer, kRefreshMs, nullptr);
 }
 
-void CORVASK_UDlg::StartTabKeyEvents()
+bool CORVASK_UDlg::StartTabKeyEvents()
 {
     m_bTabKeyEvents = RegisterForTabKeys(m_hWnd);
+    return m_bTabKeyEvents;
 }
 
 void CORVASK_UDlg::StopTabKeyEvents()

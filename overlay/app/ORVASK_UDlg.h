@@ -46,7 +46,7 @@ public:
     void RequestNextTechnique() override;
     void StopTimer() override;
     void StartTimer() override;
-    void StartTabKeyEvents() override;
+    bool StartTabKeyEvents() override;
     void StopTabKeyEvents() override;
     void StartTabPoll() override;
     void StopTabPoll() override;

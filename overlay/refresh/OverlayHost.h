@@ -43,8 +43,9 @@ public:
     // The key events of TAB, Alt and the Windows keys, each with the moment
     // it happened, go to OnTabKey from StartTabKeyEvents until
     // StopTabKeyEvents; they are queued, so a busy moment loses none. Taking
-    // them takes nothing from the window in front.
-    virtual void StartTabKeyEvents() = 0;
+    // them takes nothing from the window in front. False when the platform
+    // refused them: then none come.
+    virtual bool StartTabKeyEvents() = 0;
     virtual void StopTabKeyEvents() = 0;
     // A second timer, while TAB is held: its ticks go to OnTabPollTick, which
     // times the held key's repeat.

@@ -241,7 +241,10 @@ void CRefreshCycle::OnTabKey(const TabKeyEvent& event, std::uint32_t dwEventTime
         m_bTabForSystem = bWithSystemKey || (!bPress && m_bTabForSystem);
     // The event is judged by when it happened, however late it is handled:
     // a tap during a busy stretch still counts, once.
-    if (bPress && !m_bTabForSystem && m_Host.IsGameOrPairInFront() && TabChangeDue(dwEventTime)) {
+    // So is the window in front: a TAB typed into another program just
+    // before the game came to the front is not the game's, one just after is.
+    if (bPress && !m_bTabForSystem && m_Foreground.WasGameOrPairInFront(dwEventTime) &&
+        TabChangeDue(dwEventTime)) {
         m_Host.RequestNextTechnique();
         m_dwLastTab = dwEventTime;
     }
@@ -257,8 +260,25 @@ void CRefreshCycle::OnTabPollTick()
     UpdateTabInput();
 }
 
+void CRefreshCycle::OnForeground(bool bGameOrPairInFront, std::uint32_t dwEventTime)
+{
+    m_Foreground.Note(bGameOrPairInFront, dwEventTime);
+}
+
+bool CRefreshCycle::IsGameOrPairInFrontNow()
+{
+    const bool bInFront = m_Host.IsGameOrPairInFront();
+    m_Foreground.Note(bInFront, m_Host.TickCount());
+    return bInFront;
+}
+
 void CRefreshCycle::PollTab()
 {
+    // The key state is the whole desktop's: TAB typed into another program
+    // is not meant for the game. The window in front is noted on every read,
+    // also for the key events: where the platform does not tell of each
+    // change, the reads alone tell.
+    const bool bInFront = IsGameOrPairInFrontNow();
     // Only whether the key is down now: a release whose event never came
     // (the key let go on another desktop) ends the held state here.
     const bool bWasDown = m_bTabDown;
@@ -271,9 +291,7 @@ void CRefreshCycle::PollTab()
     // not taken, by their state: the system's TAB.
     const bool bWithSystemKey = m_nSystemKeysDown != 0 || m_Host.IsAltOrWinDown();
     m_bTabForSystem = bWithSystemKey || (bWasDown && m_bTabForSystem);
-    // The key state is the whole desktop's: TAB typed into another program
-    // is not meant for the game.
-    if (m_bTabForSystem || !m_Host.IsGameOrPairInFront())
+    if (m_bTabForSystem || !bInFront)
         return;
     if (TabChangeDue(m_Host.TickCount())) {
         m_Host.RequestNextTechnique();
@@ -296,28 +314,33 @@ bool CRefreshCycle::TabChangeDue(std::uint32_t dwAt)
 
 void CRefreshCycle::UpdateTabInput()
 {
-    // Only while a tap could change the technique and would be taken: never
-    // while the timer sleeps, which it does not while TAB could change
-    // anything. The foreground is looked at again on every tick.
-    const bool bTaken = !m_bAsleep && TabCouldChangeTechnique(m_Attack) && m_Host.IsGameOrPairInFront();
-    SetTabKeyEvents(bTaken);
-    SetTabPoll(bTaken && m_bTabDown);
+    // Only while a tap could change the technique: never while the timer
+    // sleeps, which it does not while TAB could change anything. Also while
+    // another program is in front, so that a tap just after the game comes
+    // to the front is there to count; each press is judged by the window in
+    // front at its moment. Where the key events are refused, the key's reads
+    // alone remain.
+    const bool bWanted = !m_bAsleep && TabCouldChangeTechnique(m_Attack);
+    SetTabKeyEvents(bWanted);
+    SetTabPoll(bWanted && m_bTabDown);
 }
 
 void CRefreshCycle::SetTabKeyEvents(bool bOn)
 {
-    if (bOn == m_bTabKeyEvents)
+    if (bOn == m_bTabWanted)
         return;
-    m_bTabKeyEvents = bOn;
+    m_bTabWanted = bOn;
     if (bOn) {
-        m_Host.StartTabKeyEvents();
-    } else {
-        m_Host.StopTabKeyEvents();
-        // No release will come; a read tells again.
-        m_bTabDown = false;
-        m_nSystemKeysDown = 0;
-        m_bTabForSystem = false;
+        m_bTabKeyEvents = m_Host.StartTabKeyEvents();  // tried again only after the next stop
+        return;
     }
+    if (m_bTabKeyEvents)
+        m_Host.StopTabKeyEvents();
+    m_bTabKeyEvents = false;
+    // No release will come; a read tells again.
+    m_bTabDown = false;
+    m_nSystemKeysDown = 0;
+    m_bTabForSystem = false;
 }
 
 void CRefreshCycle::SetTabPoll(bool bOn)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ForegroundHistory.h"
 #include "MapInfo.h"
 #include "MessageNames.h"
 #include "OverlayHost.h"
@@ -31,6 +32,9 @@ public:
     // happened, on the TickCount clock.
     void OnTabKey(const TabKeyEvent& event, std::uint32_t dwEventTime);
     void OnTabPollTick();  // the held TAB's poll timer
+    // Another window came to the front at dwEventTime: the game's window or
+    // one of the pair's, or not.
+    void OnForeground(bool bGameOrPairInFront, std::uint32_t dwEventTime);
     int ApplyRevision(std::uint64_t setting, std::uint64_t value);
     int OpenMapDialog();
     int SwapSides();
@@ -71,8 +75,12 @@ private:
     // A TAB down at dwAt, meant for the game, changes the technique unless
     // the last change is 200 ms or less before it.
     bool TabChangeDue(std::uint32_t dwAt);
-    // Takes TAB's key events while a tap could change the technique, and
-    // polls the key while it is held, as the state asks.
+    // Whether the game or the pair is in front now, as the host reads it;
+    // noted for the key events handled later.
+    bool IsGameOrPairInFrontNow();
+    // Takes TAB's key events while a tap could change the technique,
+    // whichever window is in front, and polls the key while it is held, as
+    // the state asks.
     void UpdateTabInput();
     void SetTabKeyEvents(bool bOn);
     void SetTabPoll(bool bOn);
@@ -99,7 +107,9 @@ private:
     // The TAB held now met Alt or a Windows key: the system's, not the game's,
     // until it is released.
     bool m_bTabForSystem = false;
-    bool m_bTabKeyEvents = false;  // TAB's key events are taken
+    bool m_bTabWanted = false;     // a tap could change the technique
+    bool m_bTabKeyEvents = false;  // TAB's key events are taken (the host may refuse them)
+    CForegroundHistory m_Foreground;
     bool m_bTabPollFast = false;   // the held TAB's poll runs
     bool m_bFirstMapDialog = true;
     // The timer is stopped while no tick could change anything (see

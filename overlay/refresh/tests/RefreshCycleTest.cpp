@@ -100,11 +100,12 @@ public:
         bTimer = true;
         calls.push_back("StartTimer");
     }
-    void StartTabKeyEvents() override
+    bool StartTabKeyEvents() override
     {
         EXPECT_FALSE(bTabKeyEvents);
         bTabKeyEvents = true;
         calls.push_back("StartTabKeyEvents");
+        return true;
     }
     void StopTabKeyEvents() override
     {
