@@ -22,8 +22,7 @@ std::string DescribeGameReadFailure(const GameReadFailure& failure, const std::w
     switch (failure.step) {
     case GameReadFailure::FindWindow:
         if (failure.standIns > 0)
-            return "finding the game failed: every visible window whose caption begins with \"" +
-                   ToUtf8(strCaption) +
+            return "finding the game failed: every visible window whose caption begins with \"" + ToUtf8(strCaption) +
                    "\" is one that Windows shows in place of a program that does not answer (\"(Not Responding)\"), "
                    "not the game. Wait until the game answers again, then try again.";
         return "finding the game failed: no visible window whose caption begins with \"" + ToUtf8(strCaption) +

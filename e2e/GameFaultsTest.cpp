@@ -218,9 +218,9 @@ TEST_F(OverlayThroughGameFaults, ReadsNothingFromAStandInForAGameThatDoesNotAnsw
     std::swprintf(szPointed, 48, L" --set 0x%x=%d", static_cast<unsigned>(AddrPointedUnit),
                   static_cast<int>(GenmaIdentifierTable[StandInGenma]));
     CSimProcess standIn;
-    ASSERT_TRUE(standIn.StartWithClass(StandInWindowClass, UniqueGameCaption() + L" (Not Responding)",
-                                       L"--image \"" + std::wstring(strImage.begin(), strImage.end()) + L"\"" +
-                                           szPointed));
+    ASSERT_TRUE(
+        standIn.StartWithClass(StandInWindowClass, UniqueGameCaption() + L" (Not Responding)",
+                               L"--image \"" + std::wstring(strImage.begin(), strImage.end()) + L"\"" + szPointed));
     ::SetWindowPos(standIn.Window(), HWND_TOP, 0, 300, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     RECT rcStandIn = {};
     ::GetWindowRect(standIn.Window(), &rcStandIn);
@@ -229,12 +229,14 @@ TEST_F(OverlayThroughGameFaults, ReadsNothingFromAStandInForAGameThatDoesNotAnsw
     MoveMouse(CenterOf(rcStandIn));
     OverlayFigures shown = before;
     EXPECT_TRUE(HoldsFor(
-        [&] {
-            return Pair().IsOverlayRunning() && (shown = ReadOverlayFigures(Pair().OverlayWindow())) == before;
-        },
+        [&] { return Pair().IsOverlayRunning() && (shown = ReadOverlayFigures(Pair().OverlayWindow())) == before; },
         3 * SeveralRefreshesMs))
         << "over the stand-in the overlay changed to" << ::testing::PrintToString(shown);
-    EXPECT_TRUE(IsRegionShown(Pair().OverlayWindow()));
+    RECT rcOverlay = {}, rcBoth = {};
+    EXPECT_TRUE(WaitFor([&] {
+        return IsRegionShown(Pair().OverlayWindow()) && ::GetWindowRect(Pair().OverlayWindow(), &rcOverlay) &&
+               ::IntersectRect(&rcBoth, &rcOverlay, &rcStandIn);
+    })) << "the overlay is not shown over the stand-in";
 
     // The game starts beside the stand-in and is followed.
     ASSERT_TRUE(Game().Start());

@@ -62,8 +62,8 @@ std::int32_t Read(std::uint32_t dwAddress)
 
 }  // namespace
 
-bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strClass, const std::wstring& strCaption,
-                        bool bHidden, bool bMaximized)
+bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strClass, const std::wstring& strCaption, bool bHidden,
+                        bool bMaximized)
 {
     m_uSetDwordMsg = RegisterWindowMessageW(GameSimSetDwordMessage);
 
