@@ -135,7 +135,7 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
 
 void CORVASK_UDlg::NoticeUnreadableGame()
 {
-    const bool bUnreadable = m_Reader.LastFailure().step == GameReadFailure::OpenProcess;
+    const bool bUnreadable = AdministratorMayHelp(m_Reader.LastFailure());
     const bool bOwed = m_UnreadableGameNotice.Update(m_TrayIcon.Record(), bUnreadable, ::GetTickCount());
     // The refresh timer may sleep while the overlay is hidden; a balloon
     // still owed keeps a slow timer of its own.
