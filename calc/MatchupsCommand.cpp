@@ -142,29 +142,6 @@ const char* MatchupsUsageText()
     return MatchupsUsage;
 }
 
-std::string SideText(const SideState& side, Side role)
-{
-    std::string strText;
-    if (side.kind == UnitKindGenma)
-        strText = "genma:" + std::to_string(side.index) + ":" + std::to_string(side.rank);
-    else if (IsGenmaUserKind(side.kind))
-        strText = (side.kind == UnitKindRedUser ? "red:" : "blue:") + std::to_string(side.index);
-    else
-        return "";
-    const struct {
-        const char* pszKey;
-        std::int32_t nValue;
-    } revisions[] = {{"light", side.lightRevision}, {"ability", side.abilityRevision}, {"speed", side.speedRevision}};
-    for (const auto& revision : revisions)
-        if (revision.nValue != 0)
-            strText += std::string(":") + revision.pszKey + "=" + std::to_string(revision.nValue);
-    if (role == Side::Attack && IsGenmaUserKind(side.kind))
-        strText += ":choice=" + std::to_string(side.techniqueChoice);
-    if (role == Side::Guard)
-        strText += ":row=" + std::to_string(side.reductionRow);
-    return strText + (side.pinned ? ":pinned=1" : "");
-}
-
 MatchupsOutcome RunMatchups(const std::vector<std::string>& args)
 {
     MatchupsOutcome outcome;

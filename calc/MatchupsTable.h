@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Matchups.h"
+#include "SideSyntax.h"
 
 #include <iosfwd>
 #include <string>
@@ -22,10 +23,6 @@ struct MatchupsOutcome {
 
 MatchupsOutcome RunMatchups(const std::vector<std::string>& args);
 const char* MatchupsUsageText();
-
-// A stored side in show's SIDE syntax; the choice only for a genma-user
-// attacker, the row only for a guard.
-std::string SideText(const SideState& side, Side role);
 
 // The table as matchups prints it: one JSON object, or readable text.
 void PrintMatchups(std::ostream& out, const MatchupsOutcome& outcome);
