@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandOutcome.h"
 #include "Matchups.h"
 #include "SideSyntax.h"
 
@@ -7,14 +8,11 @@
 #include <string>
 #include <vector>
 
-// What a matchups command line comes to: the table, the usage text asked
-// for, or the reason it could not be made.
-struct MatchupsOutcome {
-    enum Kind { Listed, Help, BadInput, Failure };
-    Kind kind = Listed;
-    std::string strError;      // BadInput, Failure: why, one line
-    bool bImageError = false;  // BadInput: the image file, not the command line
-    bool bJson = false;        // --json was given
+// What a matchups command line comes to: the table and its printed text,
+// the usage text asked for, or the reason it could not be made.
+struct MatchupsOutcome : CommandOutcome {
+    static constexpr Kind Listed = Done;
+    bool bJson = false;  // --json was given
     Side fixedRole = Side::Attack;
     std::int32_t direction = 0;
     std::wstring fixedTitle;       // the fixed side's label text
@@ -22,7 +20,6 @@ struct MatchupsOutcome {
 };
 
 MatchupsOutcome RunMatchups(const std::vector<std::string>& args);
-const char* MatchupsUsageText();
 
 // The table as matchups prints it: one JSON object, or readable text.
 void PrintMatchups(std::ostream& out, const MatchupsOutcome& outcome);
