@@ -34,9 +34,13 @@ const char* const NamesUsage = "usage: orvask-calc names [--json]";
 const char* const DecodeSummary =
     "decode IMAGE|--live [--json|--japanese] decode a memory image, or the running game (Windows build), "
     "like one refresh;\n    decode --live --save FILE   also save what was read from the game as a snapshot image";
+const char* const ShowSummary = "show [OPTIONS] [--json]      one overlay redisplay; show --help lists OPTIONS";
 const char* const MatchupsSummary =
     "matchups --attack|--guard SIDE [OPTIONS] [--json]\n    that side against every genma and genma-user, best damage "
     "first; matchups --help lists OPTIONS";
+const char* const NamesSummary = "names [--json]               unit names by index, genma-user techniques by choice";
+const char* const SnapshotNameSummary =
+    "snapshot-name                a new snapshot's file name for now: snapshot-YYYYMMDD-HHMMSS.image";
 
 }  // namespace
 
@@ -46,14 +50,10 @@ const std::vector<CalcCommandRow>& CalcCommandTable()
 {
     static const std::vector<CalcCommandRow> table = {
         {"decode", DecodeCommand, DecodeSummary, DecodeUsage, true, {"--live", "--save", "--caption"}},
-        {"show", ShowCommand, "show [OPTIONS] [--json]      one overlay redisplay; show --help lists OPTIONS", ShowUsage,
-         true, {}},
+        {"show", ShowCommand, ShowSummary, ShowUsage, true, {}},
         {"matchups", MatchupsCommand, MatchupsSummary, MatchupsUsage, true, {}},
-        {"names", NamesCommand, "names [--json]               unit names by index, genma-user techniques by choice",
-         NamesUsage, true, {}},
-        {"snapshot-name", SnapshotNameCommand,
-         "snapshot-name                a new snapshot's file name for now: snapshot-YYYYMMDD-HHMMSS.image", nullptr,
-         false, {}},
+        {"names", NamesCommand, NamesSummary, NamesUsage, true, {}},
+        {"snapshot-name", SnapshotNameCommand, SnapshotNameSummary, nullptr, false, {}},
     };
     return table;
 }
@@ -73,8 +73,7 @@ std::string PrintedText(const CalcCommandRow& row, const CommandOutcome& outcome
     return outcome.strOut;
 }
 
-int RunAsProgram(const CalcCommandRow& row, const std::vector<std::string>& args, std::ostream& out,
-                 std::ostream& err)
+int RunAsProgram(const CalcCommandRow& row, const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const CommandOutcome outcome = row.pfnRun(args);
     const std::string strWho = "orvask-calc " + (outcome.strWho.empty() ? row.pszName : outcome.strWho) + ": ";

@@ -28,8 +28,7 @@ std::string PrintedText(const CalcCommandRow& row, const CommandOutcome& outcome
 // Runs a row as the program does: the printed text to out; notes and the
 // error, after the program's and the command's name, to err, the usage text
 // after a bad command line; the return value is the exit code.
-int RunAsProgram(const CalcCommandRow& row, const std::vector<std::string>& args, std::ostream& out,
-                 std::ostream& err);
+int RunAsProgram(const CalcCommandRow& row, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The program's help: how to call it and one summary per command.
 void PrintCalcUsage(std::ostream& os);
