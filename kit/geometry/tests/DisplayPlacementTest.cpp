@@ -347,13 +347,44 @@ TEST(PlaceForScaleChange, RoomForTheNewSizeOnTheSameDisplay)
 
 TEST(DisplayAreaOfCursor, TheCursorsDisplayOrTheNearest)
 {
-    const DisplayArea displays[] = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
-                                    {{1920, 0, 4800, 1620}, {1920, 0, 4800, 1560}}};
-    EXPECT_EQ(DisplayAreaOfCursor(displays, 2, {1919, 500}), &displays[0]);
-    EXPECT_EQ(DisplayAreaOfCursor(displays, 2, {1920, 500}), &displays[1]);
-    EXPECT_EQ(DisplayAreaOfCursor(displays, 2, {1000, 1300}), &displays[0]);  // below the lower one: nearest
-    EXPECT_EQ(DisplayAreaOfCursor(displays, 0, {5, 5}), nullptr);
+    // A 1920 x 1080 primary display with a larger one (2880 x 1620) or a
+    // smaller one (1024 x 768) to its right.
+    const DisplayArea larger[] = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+                                  {{1920, 0, 4800, 1620}, {1920, 0, 4800, 1560}}};
+    const DisplayArea smaller[] = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+                                   {{1920, 0, 2944, 768}, {1920, 0, 2944, 728}}};
+    struct Case {
+        const DisplayArea* pDisplays;
+        PixelPoint cursor;
+        int display;
+    };
+    const Case
+        cases[] =
+            {
+                {larger, {1919, 500}, 0},  {larger, {1920, 500}, 1},
+                {larger, {1000, 1300}, 0},  // below the shorter display: the nearest
+                {smaller, {100, 100}, 0},  {smaller, {1919, 1079}, 0},
+                {smaller, {1920, 0}, 1},   {smaller, {2500, 700}, 1},
+                {smaller, {2500, 900}, 1},  // below the smaller display: the nearest
+                {smaller, {-50, 500}, 0},   // left of every display
+            };
+    for (const Case& c : cases)
+        EXPECT_EQ(DisplayAreaOfCursor(c.pDisplays, 2, c.cursor), c.pDisplays + c.display)
+            << c.cursor.x << "," << c.cursor.y;
+    EXPECT_EQ(DisplayAreaOfCursor(larger, 0, {5, 5}), nullptr);
     EXPECT_EQ(DisplayAreaOfCursor(nullptr, 2, {5, 5}), nullptr);
+
+    // A window beside a cursor near the smaller display's right edge stays
+    // on that display instead of being clamped to the primary one.
+    CursorPlacement below;
+    below.dx = -150;
+    below.dy = 40;
+    below.bottom = {true, -40};
+    const PixelPoint cursor{2900, 300};
+    const PixelPoint pos =
+        PlaceBesideCursor({0, 0, 300, 200}, DisplayAreaOfCursor(smaller, 2, cursor)->work, cursor, below);
+    EXPECT_EQ(pos.x, 2944 - 300);
+    EXPECT_EQ(pos.y, 340);
 }
 
 TEST(DisplayEdge, PlacementAndScaleSettleAtOnceOnEitherSideOfTheBoundary)
