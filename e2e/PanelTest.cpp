@@ -2,6 +2,7 @@
 // hold, naming units by hovering, overriding settings, swapping sides and
 // switching a genma-user's technique. Figures are checked against the calculator.
 #include "ActionList.h"
+#include "DesktopBackdrop.h"
 #include "GameTables.h"
 #include "LivePairTest.h"
 #include "MessageNames.h"
@@ -11,6 +12,8 @@
 #include "SnapshotDecoder.h"
 #include "WaitFor.h"
 #include "XdoTool.h"
+
+#include <cwchar>
 
 namespace {
 
@@ -277,6 +280,54 @@ TEST_F(PanelWithOverlay, AltTabAndWinTabLeaveTheTechnique)
     }
     PressAfterPause(L"Tab");
     EXPECT_TRUE(OverlayShows({StoredSide(user, true, ++nChoice % nCount), guard, {}})) << "a plain TAB last";
+}
+
+// TAB's key events are taken while another program is in front too, and each
+// press is judged by the window in front at its moment: a tap moments after a
+// click brings the game to the front counts, one typed into the other program
+// just before does not. Under Wine such taps counted also when the key events
+// were taken only from the tick after the game came to the front; the rule is
+// shown in refresh-tests, this keeps the whole path (raw input, the platform's
+// foreground events, the display pass) a guard.
+TEST_F(PanelWithOverlay, TabTapRightAfterAClickBringsTheGameToTheFrontCounts)
+{
+    TargetInfo user;
+    std::int32_t nCount = 0;
+    ASSERT_NO_FATAL_FAILURE(PinRedUserAgainstGuardGenma(user, nCount));
+    const SideState guard = GenmaSide(GuardGenma, true);
+    const POINT game = CenterOf(Game().WindowRect());
+    const std::wstring strGame = std::to_wstring(game.x) + L" " + std::to_wstring(game.y);
+    // The double-click time passes between the two clicks, in xdotool's own
+    // pace: the input as a player's, not a wait for it.
+    const std::wstring strPause = L"sleep " + std::to_wstring((::GetDoubleClickTime() + 150) / 1000.0) + L" ";
+    int nChoice = 0;
+    const struct {
+        const wchar_t* pszKeys;  // from the desktop in front: the click on the game and the tap around it
+        bool bCounts;
+    } taps[] = {
+        {L"click 1 sleep 0.01 key Tab", true},
+        {L"click 1 sleep 0.03 key Tab", true},
+        {L"click 1 sleep 0.06 key Tab", true},
+        {L"key Tab sleep 0.03 click 1", false},
+    };
+    for (const auto& tap : taps) {
+        const std::string strWhat(tap.pszKeys, tap.pszKeys + wcslen(tap.pszKeys));
+        ClickAt(BareDesktop);
+        ASSERT_TRUE(WaitFor([] { return GetForegroundWindow() == CDesktopBackdrop::Window(); }))
+            << "the desktop is not in front";
+        RunXdotool(strPause + L"mousemove " + strGame + L" " + tap.pszKeys);
+        DelayNextLeftPress();
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == Game().Window(); })) << "the game is not in front";
+        if (!tap.bCounts) {
+            // Also a wrong step the TAB below would hide shows here or, at
+            // the latest, after it.
+            EXPECT_TRUE(OverlayShows({StoredSide(user, true, nChoice % nCount), guard, {}})) << strWhat;
+            RunXdotool(L"sleep 0.25 key Tab");
+        }
+        EXPECT_TRUE(OverlayShows({StoredSide(user, true, ++nChoice % nCount), guard, {}}))
+            << (tap.bCounts ? strWhat : "a plain TAB after " + strWhat);
+    }
+    MoveMouse(BareDesktop);
 }
 
 TEST_F(PanelOverShownOverlay, ComboBoxListStaysOpenForAPick)

@@ -1,5 +1,6 @@
 #include "ORVASK_UDlg.h"
 
+#include "ForegroundEvents.h"
 #include "GlobalMouseHook.h"
 #include "MapDialog.h"
 #include "MessageFilter.h"
@@ -10,6 +11,7 @@
 #include "TableError.h"
 #include "TableErrorBox.h"
 #include "TabKeyEvents.h"
+#include "TrayNotices.h"
 #include "WindowsAbove.h"
 
 #include <windowsx.h>
@@ -70,6 +72,7 @@ BOOL CORVASK_UDlg::OnInitDialog()
     // send.
     AllowMessageFromLowerIntegrity(m_hWnd, WM_REG_SWHO_MAP_DIALOG);
     const bool bHooked = InstallGlobalMouseHook(m_hWnd) != FALSE;
+    m_bForegroundEvents = StartForegroundEvents(&CORVASK_UDlg::OnForegroundEvent, this);
     StartTimer();
     ShowWithoutActivating();  // the game keeps the keyboard
     if (!bHooked) {
@@ -168,13 +171,19 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_DESTROY) {
         UnInstallGlobalMouseHook();
         StopTabKeyEvents();
+        StopForegroundEvents();
     }
     // A key event, timed by its message: queued at the moment of the key.
     // Every WM_INPUT then goes on to the default handling, which frees its
     // data.
     TabKeyEvent keyEvent;
-    if (message == WM_INPUT && ReadTabKeyEvent(lParam, keyEvent))
+    if (message == WM_INPUT && ReadTabKeyEvent(lParam, keyEvent)) {
+        // Without the platform's word of each change, the window in front
+        // now stands for the one at the key's moment.
+        if (!m_bForegroundEvents)
+            m_Cycle.OnForeground(IsGameOrPairInFront(), ::GetMessageTime());
         m_Cycle.OnTabKey(keyEvent, ::GetMessageTime());  // a change runs its own display pass
+    }
     m_TrayIcon.OnWindowMessage(message, wParam);
     return CDialogBase::WindowProc(message, wParam, lParam);
 }
@@ -250,6 +259,14 @@ bool CORVASK_UDlg::IsGameOrPairInFront()
     return IsForegroundInProcessOf({m_Reader.GameWindow(), m_hWnd, m_hPanelWnd});
 }
 
+void CORVASK_UDlg::OnForegroundEvent(void* pContext, HWND hForeground, DWORD dwEventTime)
+{
+    auto* pThis = static_cast<CORVASK_UDlg*>(pContext);
+    const bool bInFront =
+        IsWindowInProcessOf(hForeground, {pThis->m_Reader.GameWindow(), pThis->m_hWnd, pThis->m_hPanelWnd});
+    pThis->m_Cycle.OnForeground(bInFront, dwEventTime);
+}
+
 void CORVASK_UDlg::SetShown(bool bShown)
 {
     SetRegionVisible(bShown);
@@ -321,6 +338,9 @@ void CORVASK_UDlg::StartTimer()
 bool CORVASK_UDlg::StartTabKeyEvents()
 {
     m_bTabKeyEvents = RegisterForTabKeys(m_hWnd);
+    // Refused, TAB is read on the ticks and while held only: the player is
+    // told that a quick tap may be missed (the tip, from the next tick on).
+    m_UnreadableGameNotice.SetUsualTip(m_bTabKeyEvents ? OverlayTrayTip : TabTapsMissedTip);
     return m_bTabKeyEvents;
 }
 

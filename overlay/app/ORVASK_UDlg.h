@@ -89,6 +89,8 @@ private:
     LRESULT RunDisplayPass(TStep step);
     // The tray icon's notice when the game was found but cannot be read.
     void NoticeUnreadableGame();
+    // The platform's word that hForeground came to the front at dwEventTime.
+    static void OnForegroundEvent(void* pContext, HWND hForeground, DWORD dwEventTime);
     // The cursor position of the message being handled.
     POINT CursorPos();
     // To the top of the topmost windows, noting the foreground window: another
@@ -109,6 +111,7 @@ private:
     HWND m_hLastForeground = nullptr;  // the foreground window when last raised
     CTrayIcon m_TrayIcon;              // added at start, again for a new taskbar, removed with the window
     CUnreadableGameNotice m_UnreadableGameNotice;
-    bool m_bNoticeTimer = false;   // the notice's own timer runs while a balloon is owed
-    bool m_bTabKeyEvents = false;  // the keyboard's raw input comes to this window
+    bool m_bNoticeTimer = false;       // the notice's own timer runs while a balloon is owed
+    bool m_bTabKeyEvents = false;      // the keyboard's raw input comes to this window
+    bool m_bForegroundEvents = false;  // the platform tells of each change of the window in front
 };

@@ -243,12 +243,29 @@ void CRefreshCycle::OnTabKey(const TabKeyEvent& event, std::uint32_t dwEventTime
     // a tap during a busy stretch still counts, once.
     // So is the window in front: a TAB typed into another program just
     // before the game came to the front is not the game's, one just after is.
-    if (bPress && !m_bTabForSystem && m_Foreground.WasGameOrPairInFront(dwEventTime) &&
-        TabChangeDue(dwEventTime)) {
-        m_Host.RequestNextTechnique();
-        m_dwLastTab = dwEventTime;
+    if (bPress && !m_bTabForSystem && TabChangeDue(dwEventTime)) {
+        if (m_Foreground.WasGameOrPairInFront(dwEventTime))
+            ChangeTechniqueForTab(dwEventTime);
+        else if (IsGameOrPairInFrontNow())
+            HoldPressForForeground(dwEventTime);
     }
     UpdateTabInput();
+}
+
+void CRefreshCycle::HoldPressForForeground(std::uint32_t dwPress)
+{
+    // The game came to the front since the window in front was last told of,
+    // before or after this press: the platform's word of it, queued apart
+    // from the keys, tells which.
+    m_bPressAwaitsForeground = true;
+    m_dwPressAwaitingForeground = dwPress;
+}
+
+void CRefreshCycle::ChangeTechniqueForTab(std::uint32_t dwPress)
+{
+    m_bPressAwaitsForeground = false;
+    m_Host.RequestNextTechnique();
+    m_dwLastTab = dwPress;
 }
 
 void CRefreshCycle::OnTabPollTick()
@@ -263,6 +280,16 @@ void CRefreshCycle::OnTabPollTick()
 void CRefreshCycle::OnForeground(bool bGameOrPairInFront, std::uint32_t dwEventTime)
 {
     m_Foreground.Note(bGameOrPairInFront, dwEventTime);
+    if (!m_bPressAwaitsForeground)
+        return;
+    const std::uint32_t dwPress = m_dwPressAwaitingForeground;
+    if (m_Foreground.WasGameOrPairInFront(dwPress)) {
+        if (TabChangeDue(dwPress))
+            ChangeTechniqueForTab(dwPress);
+        m_bPressAwaitsForeground = false;
+    } else if (static_cast<std::int32_t>(dwEventTime - dwPress) > 0) {
+        m_bPressAwaitsForeground = false;  // the game came after it: another program's TAB
+    }
 }
 
 bool CRefreshCycle::IsGameOrPairInFrontNow()
@@ -279,6 +306,9 @@ void CRefreshCycle::PollTab()
     // also for the key events: where the platform does not tell of each
     // change, the reads alone tell.
     const bool bInFront = IsGameOrPairInFrontNow();
+    // A timer's message comes only when no other is queued: a press still
+    // waiting for the foreground's word gets none.
+    m_bPressAwaitsForeground = false;
     // Only whether the key is down now: a release whose event never came
     // (the key let go on another desktop) ends the held state here.
     const bool bWasDown = m_bTabDown;

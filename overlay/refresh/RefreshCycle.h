@@ -75,6 +75,10 @@ private:
     // A TAB down at dwAt, meant for the game, changes the technique unless
     // the last change is 200 ms or less before it.
     bool TabChangeDue(std::uint32_t dwAt);
+    // A press whose moment the window in front is not yet known for waits
+    // for the platform's word of the change, until the next read of TAB.
+    void HoldPressForForeground(std::uint32_t dwPress);
+    void ChangeTechniqueForTab(std::uint32_t dwPress);
     // Whether the game or the pair is in front now, as the host reads it;
     // noted for the key events handled later.
     bool IsGameOrPairInFrontNow();
@@ -110,7 +114,9 @@ private:
     bool m_bTabWanted = false;     // a tap could change the technique
     bool m_bTabKeyEvents = false;  // TAB's key events are taken (the host may refuse them)
     CForegroundHistory m_Foreground;
-    bool m_bTabPollFast = false;   // the held TAB's poll runs
+    bool m_bPressAwaitsForeground = false;
+    std::uint32_t m_dwPressAwaitingForeground = 0;
+    bool m_bTabPollFast = false;  // the held TAB's poll runs
     bool m_bFirstMapDialog = true;
     // The timer is stopped while no tick could change anything (see
     // MayTimerSleep); a hidden overlay then costs no wake-ups. The mouse

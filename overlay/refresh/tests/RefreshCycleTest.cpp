@@ -200,6 +200,13 @@ protected:
     std::uint64_t nGridTick = 0;            // the system timer's grid: tick n at n × 15.625 ms
     std::uint32_t dwNextGrid = 0;
     std::vector<std::pair<std::uint32_t, TabKeyEvent>> queuedKeys;  // key events not yet taken, with their times
+    // The foreground window's changes: at each time, whether the game (or
+    // the pair) comes to the front or leaves it. The platform's word of each
+    // is queued with its time, apart from the key events: the thread may
+    // take either queue first.
+    std::vector<std::pair<std::uint32_t, bool>> foregroundSwitches;
+    std::vector<std::pair<std::uint32_t, bool>> queuedForeground;
+    bool bForegroundWordFirst = true;
 
     RefreshCycleTest() { host.pCycle = &cycle; }
 
@@ -226,14 +233,23 @@ protected:
         int nChanges = 0;
         for (std::uint32_t i = 0; i < dwMs; ++i) {
             ++host.dwNow;
+            for (const auto& [dwAt, bGame] : foregroundSwitches) {
+                if (dwAt == host.dwNow) {
+                    host.bGameInFront = bGame;
+                    queuedForeground.emplace_back(dwAt, bGame);
+                }
+            }
             QueueKeyEventsAt(host.dwNow);
             const bool bBusy = host.dwNow - dwBusyFrom < dwBusyMs;
             if (bBusy || host.dwNow < dwNextGrid)
                 continue;
             while (dwNextGrid <= host.dwNow)
                 dwNextGrid = static_cast<std::uint32_t>(++nGridTick * 15625ull / 1000);
+            if (bForegroundWordFirst)
+                TakeForegroundWord();
             for (const auto& [dwTime, event] : std::exchange(queuedKeys, {}))
                 cycle.OnTabKey(event, dwTime);
+            TakeForegroundWord();
             if (host.bTimer && host.dwNow - dwLastTick >= 100) {
                 dwLastTick = host.dwNow;
                 cycle.OnTimerTick();
@@ -247,6 +263,13 @@ protected:
         }
         return nChanges;
     }
+    void TakeForegroundWord()
+    {
+        for (const auto& [dwTime, bGame] : std::exchange(queuedForeground, {}))
+            cycle.OnForeground(bGame, dwTime);
+    }
+    // The game (or the pair) comes to the front at dwAt, or another program does.
+    void BringToFront(bool bGame, std::uint32_t dwAt) { foregroundSwitches.emplace_back(dwAt, bGame); }
     // A TAB tap of dwLength ms from dwDown, with its two key events.
     void TapTab(std::uint32_t dwDown, std::uint32_t dwLength = 20)
     {
@@ -702,14 +725,14 @@ TEST_F(RefreshCycleTest, TabWithAltOrAWindowsKeyDownIsTheSystemsAndChangesNothin
     EXPECT_EQ(RunTimers(300), 1);
 }
 
-TEST_F(RefreshCycleTest, TabIsTakenOnlyWhileTheGameOrThePairIsInFront)
+TEST_F(RefreshCycleTest, TabIntoAnotherProgramChangesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
-    // TAB typed into another program, held or tapped, changes nothing, and
-    // its key events are not taken meanwhile.
-    host.bGameInFront = false;
+    // TAB typed into another program, held or tapped, changes nothing; its
+    // key events are still taken, for a tap the moment the game comes back.
+    BringToFront(false, host.dwNow + 1);
     EXPECT_EQ(RunTimers(150), 0);
-    EXPECT_FALSE(host.bTabKeyEvents);
+    EXPECT_TRUE(host.bTabKeyEvents);
     host.bTabHeld = true;
     EXPECT_EQ(RunTimers(500), 0);
     host.bTabHeld = false;
@@ -717,20 +740,71 @@ TEST_F(RefreshCycleTest, TabIsTakenOnlyWhileTheGameOrThePairIsInFront)
     EXPECT_EQ(RunTimers(300), 0);
     EXPECT_EQ(Attack().techniqueChoice, 0);
 
-    // Back to the game: taken again from the next tick on.
-    host.bGameInFront = true;
-    EXPECT_EQ(RunTimers(300), 0);
-    EXPECT_TRUE(host.bTabKeyEvents);
-    TapTabAfterNextTick(30);
+    // Back to the game: a tap counts at once, a held key on the next read.
+    BringToFront(true, host.dwNow + 1);
+    TapTab(host.dwNow + 20);
     EXPECT_EQ(RunTimers(300), 1);
     EXPECT_EQ(Attack().techniqueChoice, 1);
+    host.bTabHeld = true;
+    EXPECT_EQ(RunTimers(150), 1);
+    host.bTabHeld = false;
+    RunTimers(300);
 
     // Another program comes to the front between two ticks: a tap there is
-    // not the game's, though its events still come until the tick.
-    host.bGameInFront = false;
-    TapTab(dwLastTick + 10);
-    EXPECT_EQ(RunTimers(200), 0);
-    EXPECT_FALSE(host.bTabKeyEvents);
+    // not the game's, whichever the thread hears of first.
+    for (bool bWordFirst : {true, false}) {
+        bForegroundWordFirst = bWordFirst;
+        BringToFront(false, dwLastTick + 5);
+        TapTab(dwLastTick + 10);
+        EXPECT_EQ(RunTimers(200), 0) << bWordFirst;
+        BringToFront(true, host.dwNow + 1);
+        RunTimers(300);
+    }
+}
+
+// On Windows' terms: the window in front changes at once on a click, and the
+// platform's word of it (the foreground event, taken out of context) is queued
+// with its moment for the thread that asked, as the key events are, each
+// queue in its own order; the thread takes its messages on the 15.6 ms grid
+// and may be busy. Under Wine a tap 10 to 60 ms after a click that brought
+// the game to the front counted also when key events were only taken from
+// the next tick on, so only this model shows a tap lost there.
+TEST_F(RefreshCycleTest, TabTapRightAfterTheGameComesToTheFrontCountsOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
+    const struct Case {
+        const char* what;
+        std::int32_t nTapFromSwitch;  // the 20 ms tap's press, from the game's coming to the front
+        int nChanges;
+    } cases[] = {
+        {"a tap 10 ms after", 10, 1},
+        {"a tap 30 ms after", 30, 1},
+        {"a tap 60 ms after", 60, 1},
+        {"a tap into the other program just before", -25, 0},
+        {"a tap into the other program released as the game comes", -20, 0},
+    };
+    const struct Thread {
+        const char* what;
+        std::int32_t nBusyFromSwitch;  // a 60 ms busy stretch from here
+        bool bForegroundWordFirst;
+    } threads[] = {
+        {"on time", 1000, true},
+        {"on time, the key events first", 1000, false},
+        {"busy across the switch", -30, true},
+        {"busy across the switch, the key events first", -30, false},
+    };
+    for (const Thread& t : threads) {
+        bForegroundWordFirst = t.bForegroundWordFirst;
+        for (const Case& c : cases) {
+            BringToFront(false, host.dwNow + 1);
+            RunTimers(300);
+            // Just after a tick: the next one comes after every tap.
+            const std::uint32_t dwSwitch = dwLastTick + 100 + 5;
+            BringToFront(true, dwSwitch);
+            TapTab(dwSwitch + c.nTapFromSwitch);
+            EXPECT_EQ(RunTimers(400, dwSwitch + t.nBusyFromSwitch, 60), c.nChanges) << c.what << ", " << t.what;
+        }
+    }
 }
 
 TEST_F(RefreshCycleTest, TabKeyEventsAreTakenOnlyWhileATapCouldChangeTheTechnique)
@@ -753,7 +827,7 @@ TEST_F(RefreshCycleTest, TabKeyEventsAreTakenOnlyWhileATapCouldChangeTheTechniqu
         bool bInFront, bTaken;
     } cases[] = {
         {"a genma-user with two techniques pinned, the game in front", PinnedUserWithChoices(2), true, true},
-        {"the same, another program in front", PinnedUserWithChoices(2), false, false},
+        {"the same, another program in front", PinnedUserWithChoices(2), false, true},
         {"the same, the game in front again", PinnedUserWithChoices(2), true, true},
         {"the same genma-user following", following, true, false},
         {"a genma-user with one technique pinned", oneChoice, true, false},
