@@ -40,7 +40,7 @@ int AnswerOf(LRESULT result)
 }
 }  // namespace
 
-CORVASK_UDlg::CORVASK_UDlg() : CDialogBase(IDD_ORVASK_U_DIALOG), m_Cycle(*this, m_Reader) {}
+CORVASK_UDlg::CORVASK_UDlg() : CDialogBase(IDD_ORVASK_U_DIALOG), m_Cycle(*this, *this, m_Reader) {}
 
 CORVASK_UDlg::~CORVASK_UDlg() = default;
 
@@ -122,8 +122,7 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
         return true;
     }
     if (nIDEvent == kTabPollTimer) {
-        // A change runs its own display pass (WM_REG_CHANGE_MAGIC).
-        m_Cycle.OnTabPollTick();
+        RunDisplayPass([this] { m_Cycle.OnTabPollTick(); });
         return true;
     }
     if (nIDEvent != kRefreshTimer)
@@ -170,7 +169,7 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // icon goes with the window, after the hook.
     if (message == WM_DESTROY) {
         UnInstallGlobalMouseHook();
-        StopTabKeyEvents();
+        SetTabKeyEvents(false);
         StopForegroundEvents();
     }
     // A key event, timed by its message: queued at the moment of the key.
@@ -178,11 +177,12 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // data.
     TabKeyEvent keyEvent;
     if (message == WM_INPUT && ReadTabKeyEvent(lParam, keyEvent)) {
+        const std::uint32_t dwEventTime = ::GetMessageTime();
         // Without the platform's word of each change, the window in front
         // now stands for the one at the key's moment.
         if (!m_bForegroundEvents)
-            m_Cycle.OnForeground(IsGameOrPairInFront(), ::GetMessageTime());
-        m_Cycle.OnTabKey(keyEvent, ::GetMessageTime());  // a change runs its own display pass
+            m_Cycle.OnForeground(IsGameOrPairInFront(), dwEventTime);
+        RunDisplayPass([&] { m_Cycle.OnTabKey(keyEvent, dwEventTime); });
     }
     m_TrayIcon.OnWindowMessage(message, wParam);
     return CDialogBase::WindowProc(message, wParam, lParam);
@@ -320,11 +320,6 @@ void CORVASK_UDlg::TogglePanel()
     SendToPeer(m_hPanelWnd, WM_REG_CHANGE_VISIBLE);
 }
 
-void CORVASK_UDlg::RequestNextTechnique()
-{
-    SendMessage(WM_REG_CHANGE_MAGIC);
-}
-
 void CORVASK_UDlg::StopTimer()
 {
     ::KillTimer(m_hWnd, kRefreshTimer);
@@ -335,30 +330,26 @@ void CORVASK_UDlg::StartTimer()
     ::SetTimer(m_hWnd, kRefreshTimer, kRefreshMs, nullptr);
 }
 
-bool CORVASK_UDlg::StartTabKeyEvents()
+void CORVASK_UDlg::SetTabKeyEvents(bool bOn)
 {
+    if (!bOn) {
+        if (m_bTabKeyEvents)
+            UnregisterTabKeys();
+        m_bTabKeyEvents = false;
+        return;
+    }
     m_bTabKeyEvents = RegisterForTabKeys(m_hWnd);
     // Refused, TAB is read on the ticks and while held only: the player is
     // told that a quick tap may be missed (the tip, from the next tick on).
     m_UnreadableGameNotice.SetUsualTip(m_bTabKeyEvents ? OverlayTrayTip : TabTapsMissedTip);
-    return m_bTabKeyEvents;
 }
 
-void CORVASK_UDlg::StopTabKeyEvents()
+void CORVASK_UDlg::SetTabPoll(bool bOn)
 {
-    if (m_bTabKeyEvents)
-        UnregisterTabKeys();
-    m_bTabKeyEvents = false;
-}
-
-void CORVASK_UDlg::StartTabPoll()
-{
-    ::SetTimer(m_hWnd, kTabPollTimer, kTabPollMs, nullptr);
-}
-
-void CORVASK_UDlg::StopTabPoll()
-{
-    ::KillTimer(m_hWnd, kTabPollTimer);
+    if (bOn)
+        ::SetTimer(m_hWnd, kTabPollTimer, kTabPollMs, nullptr);
+    else
+        ::KillTimer(m_hWnd, kTabPollTimer);
 }
 
 bool CORVASK_UDlg::RunMapDialog(MapInfo& map, bool bFirstOpening)

@@ -16,12 +16,13 @@
 #include "RefreshCycle.h"
 #include "ResultDisplay.h"
 #include "ScaledLayout.h"
+#include "TabSwitchHost.h"
 #include "TrayIcon.h"
 #include "UnreadableGameNotice.h"
 
 #include <optional>
 
-class CORVASK_UDlg : public CDialogBase, public COverlayHost
+class CORVASK_UDlg : public CDialogBase, public COverlayHost, public CTabSwitchHost
 {
 public:
     CORVASK_UDlg();
@@ -34,24 +35,23 @@ public:
     // COverlayHost
     std::uint32_t TickCount() override;
     std::uint32_t DoubleClickTime() override;
-    bool IsTabDown() override;
-    bool IsAltOrWinDown() override;
-    bool IsGameOrPairInFront() override;
     bool IsShown() override { return IsRegionVisible(); }
     void SetShown(bool bShown) override;
     void PlaceNearCursor() override;
     int PanelCursorInside() override;
     int PanelGenmaIndex() override;
     void TogglePanel() override;
-    void RequestNextTechnique() override;
     void StopTimer() override;
     void StartTimer() override;
-    bool StartTabKeyEvents() override;
-    void StopTabKeyEvents() override;
-    void StartTabPoll() override;
-    void StopTabPoll() override;
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override;
     void ShowFrame(const OverlayFrame& frame) override { m_PendingFrame = frame; }
+
+    // CTabSwitchHost
+    bool IsTabDown() override;
+    bool IsAltOrWinDown() override;
+    bool IsGameOrPairInFront() override;
+    void SetTabKeyEvents(bool bOn) override;
+    void SetTabPoll(bool bOn) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -9,15 +9,14 @@
 
 namespace {
 constexpr std::uint32_t kRightHoldMs = 500;
-constexpr std::uint32_t kTabRepeatMs = 200;
 }  // namespace
 
-CRefreshCycle::CRefreshCycle(COverlayHost& host, CReadSource& source) : m_Host(host), m_Source(source)
+CRefreshCycle::CRefreshCycle(COverlayHost& host, CTabSwitchHost& tabHost, CReadSource& source)
+    : m_Host(host), m_Source(source), m_Tab(tabHost, host.TickCount())
 {
     const std::uint32_t dwNow = m_Host.TickCount();
     m_dwLastLeftDown = dwNow;
     m_dwRightDown = dwNow;
-    m_dwLastTab = dwNow;
 }
 
 void CRefreshCycle::ReleaseStaleSides(std::int64_t time)
@@ -208,180 +207,40 @@ void CRefreshCycle::OnTimerTick()
         m_Host.TogglePanel();
     }
     FollowCursor();
-    PollTab();
+    const bool bTabChange = m_Tab.OnRefreshTick(m_Host.TickCount());
     if (!m_bAsleep && MayTimerSleep(m_Host.IsShown(), m_bRightHeld, m_Attack)) {
         StopTimer();
         m_bAsleep = true;
     }
     UpdateTabInput();
+    // The technique step last: a table error in it ends the pass with
+    // nothing of the tick left undone.
+    if (bTabChange)
+        NextTechnique();
 }
 
 void CRefreshCycle::OnTabKey(const TabKeyEvent& event, std::uint32_t dwEventTime)
 {
-    // An event queued before the key events were stopped is dropped.
-    if (!m_bTabKeyEvents)
-        return;
-    if (event.key != TabKey::Tab) {
-        const unsigned nBit = 1u << static_cast<unsigned>(event.key);
-        m_nSystemKeysDown = event.down ? m_nSystemKeysDown | nBit : m_nSystemKeysDown & ~nBit;
-        if (event.down && m_bTabDown)
-            m_bTabForSystem = true;  // the rest of this hold goes to the system
-        return;
-    }
-    // A press while TAB is already down is the keyboard's own repeat: the
-    // poll times a held key's repeat instead.
-    const bool bPress = event.down && !m_bTabDown;
-    m_bTabDown = event.down;
-    // Judged by the keys down at the event, not by those down when it is
-    // handled: Alt pressed just after a TAB leaves that TAB the game's.
-    const bool bWithSystemKey = event.systemKey || m_nSystemKeysDown != 0;
-    if (!event.down)
-        m_bTabForSystem = false;
-    else
-        m_bTabForSystem = bWithSystemKey || (!bPress && m_bTabForSystem);
-    // The event is judged by when it happened, however late it is handled:
-    // a tap during a busy stretch still counts, once.
-    // So is the window in front: a TAB typed into another program just
-    // before the game came to the front is not the game's, one just after is.
-    if (bPress && !m_bTabForSystem && TabChangeDue(dwEventTime)) {
-        if (m_Foreground.WasGameOrPairInFront(dwEventTime))
-            ChangeTechniqueForTab(dwEventTime);
-        else if (IsGameOrPairInFrontNow())
-            HoldPressForForeground(dwEventTime);
-    }
-    UpdateTabInput();
-}
-
-void CRefreshCycle::HoldPressForForeground(std::uint32_t dwPress)
-{
-    // The game came to the front since the window in front was last told of,
-    // before or after this press: the platform's word of it, queued apart
-    // from the keys, tells which.
-    m_bPressAwaitsForeground = true;
-    m_dwPressAwaitingForeground = dwPress;
-}
-
-void CRefreshCycle::ChangeTechniqueForTab(std::uint32_t dwPress)
-{
-    m_bPressAwaitsForeground = false;
-    m_Host.RequestNextTechnique();
-    m_dwLastTab = dwPress;
+    if (m_Tab.OnKey(event, dwEventTime, m_Host.TickCount()))
+        NextTechnique();
 }
 
 void CRefreshCycle::OnTabPollTick()
 {
-    // A tick that was already queued when the poll stopped is dropped.
-    if (!m_bTabPollFast)
-        return;
-    PollTab();
-    UpdateTabInput();
+    if (m_Tab.OnPollTick(m_Host.TickCount()))
+        NextTechnique();
 }
 
 void CRefreshCycle::OnForeground(bool bGameOrPairInFront, std::uint32_t dwEventTime)
 {
-    m_Foreground.Note(bGameOrPairInFront, dwEventTime);
-    if (!m_bPressAwaitsForeground)
-        return;
-    const std::uint32_t dwPress = m_dwPressAwaitingForeground;
-    if (m_Foreground.WasGameOrPairInFront(dwPress)) {
-        if (TabChangeDue(dwPress))
-            ChangeTechniqueForTab(dwPress);
-        m_bPressAwaitsForeground = false;
-    } else if (static_cast<std::int32_t>(dwEventTime - dwPress) > 0) {
-        m_bPressAwaitsForeground = false;  // the game came after it: another program's TAB
-    }
-}
-
-bool CRefreshCycle::IsGameOrPairInFrontNow()
-{
-    const bool bInFront = m_Host.IsGameOrPairInFront();
-    m_Foreground.Note(bInFront, m_Host.TickCount());
-    return bInFront;
-}
-
-void CRefreshCycle::PollTab()
-{
-    // The key state is the whole desktop's: TAB typed into another program
-    // is not meant for the game. The window in front is noted on every read,
-    // also for the key events: where the platform does not tell of each
-    // change, the reads alone tell.
-    const bool bInFront = IsGameOrPairInFrontNow();
-    // A timer's message comes only when no other is queued: a press still
-    // waiting for the foreground's word gets none.
-    m_bPressAwaitsForeground = false;
-    // Only whether the key is down now: a release whose event never came
-    // (the key let go on another desktop) ends the held state here.
-    const bool bWasDown = m_bTabDown;
-    m_bTabDown = m_Host.IsTabDown();
-    if (!m_bTabDown) {
-        m_bTabForSystem = false;
-        return;
-    }
-    // Alt or a Windows key down now, by their key events or, where those are
-    // not taken, by their state: the system's TAB.
-    const bool bWithSystemKey = m_nSystemKeysDown != 0 || m_Host.IsAltOrWinDown();
-    m_bTabForSystem = bWithSystemKey || (bWasDown && m_bTabForSystem);
-    if (m_bTabForSystem || !bInFront)
-        return;
-    if (TabChangeDue(m_Host.TickCount())) {
-        m_Host.RequestNextTechnique();
-        m_dwLastTab = m_Host.TickCount();
-    }
-}
-
-bool CRefreshCycle::TabChangeDue(std::uint32_t dwAt)
-{
-    // Both times are taken as ages before now, so that a press handled late
-    // (older than the last change made by a read) never counts twice, and
-    // the counter's wrap still does no harm.
-    const std::uint32_t dwNow = m_Host.TickCount();
-    const std::uint32_t dwAgeOfLast = dwNow - m_dwLastTab;
-    std::uint32_t dwAgeOfPress = dwNow - dwAt;
-    if (static_cast<std::int32_t>(dwAgeOfPress) < 0)
-        dwAgeOfPress = 0;  // stamped a moment after the clock was read
-    return dwAgeOfLast > dwAgeOfPress && dwAgeOfLast - dwAgeOfPress > kTabRepeatMs;
+    m_Tab.OnForeground(bGameOrPairInFront, dwEventTime);
 }
 
 void CRefreshCycle::UpdateTabInput()
 {
-    // Only while a tap could change the technique: never while the timer
-    // sleeps, which it does not while TAB could change anything. Also while
-    // another program is in front, so that a tap just after the game comes
-    // to the front is there to count; each press is judged by the window in
-    // front at its moment. Where the key events are refused, the key's reads
-    // alone remain.
-    const bool bWanted = !m_bAsleep && TabCouldChangeTechnique(m_Attack);
-    SetTabKeyEvents(bWanted);
-    SetTabPoll(bWanted && m_bTabDown);
-}
-
-void CRefreshCycle::SetTabKeyEvents(bool bOn)
-{
-    if (bOn == m_bTabWanted)
-        return;
-    m_bTabWanted = bOn;
-    if (bOn) {
-        m_bTabKeyEvents = m_Host.StartTabKeyEvents();  // tried again only after the next stop
-        return;
-    }
-    if (m_bTabKeyEvents)
-        m_Host.StopTabKeyEvents();
-    m_bTabKeyEvents = false;
-    // No release will come; a read tells again.
-    m_bTabDown = false;
-    m_nSystemKeysDown = 0;
-    m_bTabForSystem = false;
-}
-
-void CRefreshCycle::SetTabPoll(bool bOn)
-{
-    if (bOn == m_bTabPollFast)
-        return;
-    m_bTabPollFast = bOn;
-    if (bOn)
-        m_Host.StartTabPoll();
-    else
-        m_Host.StopTabPoll();
+    // Never while the timer sleeps, which it does not while TAB could
+    // change anything.
+    m_Tab.SetWanted(!m_bAsleep && TabCouldChangeTechnique(m_Attack));
 }
 
 void CRefreshCycle::WakeUpIfNeeded()
@@ -412,8 +271,7 @@ int CRefreshCycle::ApplyRevision(std::uint64_t setting, std::uint64_t value)
 int CRefreshCycle::OpenMapDialog()
 {
     StopTimer();
-    SetTabPoll(false);
-    SetTabKeyEvents(false);
+    m_Tab.SetWanted(false);
     MapInfo edited = m_MapInfo;
     const bool bFirstOpening = m_bFirstMapDialog;
     m_bFirstMapDialog = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ForegroundHistory.h"
 #include "MapInfo.h"
 #include "MessageNames.h"
 #include "OverlayHost.h"
@@ -10,6 +9,8 @@
 #include "Side.h"
 #include "SideState.h"
 #include "TabKeyEvent.h"
+#include "TabSwitch.h"
+#include "TabSwitchHost.h"
 #include "TargetInfo.h"
 
 #include <cstdint>
@@ -21,19 +22,19 @@
 class CRefreshCycle
 {
 public:
-    CRefreshCycle(COverlayHost& host, CReadSource& source);
+    CRefreshCycle(COverlayHost& host, CTabSwitchHost& tabHost, CReadSource& source);
 
     // Entry points of the dialog's handlers. Those answering a message return
     // its result, always 1.
     // dwEventTime: when the mouse event happened, on the TickCount clock.
     int OnHookEvent(std::uint64_t message, std::intptr_t lParam, std::uint32_t dwEventTime);
     void OnTimerTick();
-    // A key event of TAB, Alt or a Windows key; dwEventTime when it
-    // happened, on the TickCount clock.
+    // TAB's entries (see CTabSwitch); a change steps the technique within
+    // the same display pass. dwEventTime: when the key event happened, or
+    // when another window came to the front (the game's window or one of
+    // the pair's, or not), on the TickCount clock.
     void OnTabKey(const TabKeyEvent& event, std::uint32_t dwEventTime);
     void OnTabPollTick();  // the held TAB's poll timer
-    // Another window came to the front at dwEventTime: the game's window or
-    // one of the pair's, or not.
     void OnForeground(bool bGameOrPairInFront, std::uint32_t dwEventTime);
     int ApplyRevision(std::uint64_t setting, std::uint64_t value);
     int OpenMapDialog();
@@ -69,25 +70,9 @@ private:
     void WakeUpIfNeeded();
     void StartTimer();
     void StopTimer();
-    // Reads TAB's state and changes the technique while it is held down for
-    // the game.
-    void PollTab();
-    // A TAB down at dwAt, meant for the game, changes the technique unless
-    // the last change is 200 ms or less before it.
-    bool TabChangeDue(std::uint32_t dwAt);
-    // A press whose moment the window in front is not yet known for waits
-    // for the platform's word of the change, until the next read of TAB.
-    void HoldPressForForeground(std::uint32_t dwPress);
-    void ChangeTechniqueForTab(std::uint32_t dwPress);
-    // Whether the game or the pair is in front now, as the host reads it;
-    // noted for the key events handled later.
-    bool IsGameOrPairInFrontNow();
-    // Takes TAB's key events while a tap could change the technique,
-    // whichever window is in front, and polls the key while it is held, as
-    // the state asks.
+    // Takes TAB's key events and polls the held key while a tap could
+    // change the technique.
     void UpdateTabInput();
-    void SetTabKeyEvents(bool bOn);
-    void SetTabPoll(bool bOn);
 
     COverlayHost& m_Host;
     CReadSource& m_Source;
@@ -102,21 +87,7 @@ private:
     std::uint32_t m_dwLastLeftDown;
     std::uint32_t m_dwRightDown;
     bool m_bRightHeld = false;
-    std::uint32_t m_dwLastTab;
-    // TAB down, as its key events and the reads of its state last told.
-    bool m_bTabDown = false;
-    // The keys with which the system takes TAB for its own, down as their
-    // key events last told (a bit for each TabKey).
-    unsigned m_nSystemKeysDown = 0;
-    // The TAB held now met Alt or a Windows key: the system's, not the game's,
-    // until it is released.
-    bool m_bTabForSystem = false;
-    bool m_bTabWanted = false;     // a tap could change the technique
-    bool m_bTabKeyEvents = false;  // TAB's key events are taken (the host may refuse them)
-    CForegroundHistory m_Foreground;
-    bool m_bPressAwaitsForeground = false;
-    std::uint32_t m_dwPressAwaitingForeground = 0;
-    bool m_bTabPollFast = false;  // the held TAB's poll runs
+    CTabSwitch m_Tab;
     bool m_bFirstMapDialog = true;
     // The timer is stopped while no tick could change anything (see
     // MayTimerSleep); a hidden overlay then costs no wake-ups. The mouse
