@@ -49,7 +49,7 @@ bool CTabSwitch::OnKey(const TabKeyEvent& event, std::uint32_t dwEventTime, std:
     if (bPress && !m_bTabForSystem && ChangeDue(dwEventTime, dwNow)) {
         if (m_Foreground.WasGameOrPairInFront(dwEventTime)) {
             bChange = ChangeAt(dwEventTime);
-        } else if (IsGameOrPairInFrontNow(dwNow)) {
+        } else if (!IsToldAfter(dwEventTime) && IsGameOrPairInFrontNow(dwNow)) {
             // The game came to the front since the window in front was last
             // told of, before or after this press: the platform's word of
             // it, queued apart from the keys, tells which.
@@ -64,6 +64,16 @@ bool CTabSwitch::OnKey(const TabKeyEvent& event, std::uint32_t dwEventTime, std:
 void CTabSwitch::OnForeground(bool bGameOrPairInFront, std::uint32_t dwEventTime)
 {
     m_Foreground.Note(bGameOrPairInFront, dwEventTime);
+    if (!m_bAnyWord || IsLater(dwEventTime, m_dwLastWord))
+        m_dwLastWord = dwEventTime;
+    m_bAnyWord = true;
+}
+
+bool CTabSwitch::IsToldAfter(std::uint32_t dwAt) const
+{
+    // The words come in the order of their moments: one after dwAt means
+    // every change up to it has been told.
+    return m_bAnyWord && IsLater(m_dwLastWord, dwAt);
 }
 
 bool CTabSwitch::OnRefreshTick(std::uint32_t dwNow)
@@ -109,12 +119,15 @@ bool CTabSwitch::ReadKey(std::uint32_t dwNow)
 bool CTabSwitch::ResolveAwaitingPress(std::uint32_t dwNow)
 {
     // A timer's message comes only when no other is queued: the word of the
-    // change, if any, came before it.
+    // change came before it. Where the platform does not tell (no word after
+    // the press), the press goes to the game, which was in front when it was
+    // handled.
     if (!m_bPressAwaitsForeground)
         return false;
     m_bPressAwaitsForeground = false;
     const std::uint32_t dwPress = m_dwPressAwaitingForeground;
-    return m_Foreground.WasGameOrPairInFront(dwPress) && ChangeDue(dwPress, dwNow) && ChangeAt(dwPress);
+    const bool bGames = m_Foreground.WasGameOrPairInFront(dwPress) || !IsToldAfter(dwPress);
+    return bGames && ChangeDue(dwPress, dwNow) && ChangeAt(dwPress);
 }
 
 bool CTabSwitch::ChangeDue(std::uint32_t dwAt, std::uint32_t dwNow) const

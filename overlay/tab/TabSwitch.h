@@ -44,8 +44,12 @@ private:
     // handled later.
     bool IsGameOrPairInFrontNow(std::uint32_t dwNow);
     // A press whose moment the window in front is not yet known for waits for
-    // the platform's word of the change, until the next read of TAB.
+    // the platform's word of the change, until the next read of TAB; without
+    // a word by then it goes to the game.
     bool ResolveAwaitingPress(std::uint32_t dwNow);
+    // Whether the platform's word of the window in front came for a moment
+    // after dwAt.
+    bool IsToldAfter(std::uint32_t dwAt) const;
     // Takes the key events while wanted, and polls the key while it is held.
     void UpdateInput();
     void SetKeyEvents(bool bOn);
@@ -66,5 +70,8 @@ private:
     bool m_bTabForSystem = false;
     CForegroundHistory m_Foreground;
     bool m_bPressAwaitsForeground = false;
+    // The latest moment the platform's word of the window in front told of.
+    bool m_bAnyWord = false;
+    std::uint32_t m_dwLastWord = 0;
     std::uint32_t m_dwPressAwaitingForeground = 0;
 };

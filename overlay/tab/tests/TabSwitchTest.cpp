@@ -100,6 +100,7 @@ protected:
     std::vector<std::pair<std::uint32_t, bool>> foregroundSwitches;
     std::vector<std::pair<std::uint32_t, bool>> queuedForeground;
     bool bForegroundWordFirst = true;
+    bool bForegroundSilent = false;  // the platform tells nothing of the window in front
 
     // One refresh tick dwElapsed ms after the last: the number of changes.
     int Tick(std::uint32_t dwElapsed = 100)
@@ -130,7 +131,8 @@ protected:
             for (const auto& [dwAt, bGame] : foregroundSwitches) {
                 if (dwAt == dwNow) {
                     platform.bGameInFront = bGame;
-                    queuedForeground.emplace_back(dwAt, bGame);
+                    if (!bForegroundSilent)
+                        queuedForeground.emplace_back(dwAt, bGame);
                 }
             }
             QueueKeyEventsAt(dwNow);
@@ -163,7 +165,10 @@ protected:
     // The game (or the pair) comes to the front at dwAt, or another program does.
     void BringToFront(bool bGame, std::uint32_t dwAt) { foregroundSwitches.emplace_back(dwAt, bGame); }
     // A TAB tap of dwLength ms from dwDown, with its two key events.
-    void TapTab(std::uint32_t dwDown, std::uint32_t dwLength = 20) { platform.tabTaps.emplace_back(dwDown, dwDown + dwLength); }
+    void TapTab(std::uint32_t dwDown, std::uint32_t dwLength = 20)
+    {
+        platform.tabTaps.emplace_back(dwDown, dwDown + dwLength);
+    }
     // A 20 ms TAB tap phase ms after the next refresh tick: over before the
     // tick after it.
     void TapTabAfterNextTick(std::uint32_t phase) { TapTab(dwLastTick + 100 + phase); }
@@ -243,7 +248,8 @@ TEST_F(TabSwitchTest, TabTapOf20msCountsOnceWhereverItFallsAndHoweverLateItIsTak
         for (std::uint32_t phase : {0u, 3u, 7u, 11u, 15u}) {
             const std::uint32_t dwDown = gridAfter(platform.dwNow + 150) + phase;
             TapTab(dwDown);
-            EXPECT_EQ(RunTimers(400, dwDown + c.nBusyFromTap, 60), 1) << c.what << ", " << phase << " ms after the grid";
+            EXPECT_EQ(RunTimers(400, dwDown + c.nBusyFromTap, 60), 1)
+                << c.what << ", " << phase << " ms after the grid";
         }
     }
     // Where the key events are refused only the reads remain: such a tap
@@ -359,7 +365,8 @@ TEST_F(TabSwitchTest, TabIntoAnotherProgramChangesNothing)
 // queue in its own order; the thread takes its messages on the 15.6 ms grid
 // and may be busy. Under Wine a tap 10 to 60 ms after a click that brought
 // the game to the front counted also when key events were only taken from
-// the next tick on, so only this model shows a tap lost there.
+// the next tick on (its key state holds a tap for the next read), and Wine 8
+// sends no foreground events at all, so only this model shows the rule.
 TEST_F(TabSwitchTest, TabTapRightAfterTheGameComesToTheFrontCountsOnce)
 {
     const struct Case {
@@ -377,15 +384,18 @@ TEST_F(TabSwitchTest, TabTapRightAfterTheGameComesToTheFrontCountsOnce)
         const char* what;
         std::int32_t nBusyFromSwitch;  // a 60 ms busy stretch from here
         bool bForegroundWordFirst;
+        bool bPlatformSilent;  // no word of the change ever comes (so under Wine 8)
     } threads[] = {
-        {"on time", 1000, true},
-        {"on time, the key events first", 1000, false},
-        {"busy across the switch", -30, true},
-        {"busy across the switch, the key events first", -30, false},
+        {"on time", 1000, true, false},
+        {"on time, the key events first", 1000, false, false},
+        {"busy across the switch", -30, true, false},
+        {"busy across the switch, the key events first", -30, false, false},
+        {"on time, the platform silent", 1000, true, true},
     };
     RunTimers(300);
     for (const Thread& t : threads) {
         bForegroundWordFirst = t.bForegroundWordFirst;
+        bForegroundSilent = t.bPlatformSilent;
         for (const Case& c : cases) {
             BringToFront(false, platform.dwNow + 1);
             RunTimers(300);
