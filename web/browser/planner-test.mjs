@@ -712,7 +712,8 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
 {
   const problems = [];
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "orvask-planner-"));
-  for (const name of ["index.html", "planner.css", "planner.js"]) fs.copyFileSync(path.join(webDir, name), path.join(folder, name));
+  for (const name of fs.readdirSync(webDir).filter((name) => name !== "orvask-core.js"))
+    fs.copyFileSync(path.join(webDir, name), path.join(folder, name));
   await page.goto(pathToFileURL(path.join(folder, "index.html")).href + "?attack=genma:0:1");
   await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
   const message = await page.evaluate(() => document.getElementById("page-error").textContent);
