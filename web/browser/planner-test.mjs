@@ -513,7 +513,7 @@ for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFo
     const state = await snapshotState();
     const decoded = JSON.parse(calcText(["decode", file, "--json"]));
     const side = decodeSide(decoded.target);
-    expectEqual(problems, "the decode's text", state.text, calcText(["decode", file]));
+    expectEqual(problems, "the decode's text", state.text, calcText(["decode", file, "--japanese"]));
     expectEqual(problems, "the file's name", [state.name, state.open, state.error], [path.basename(file), true, ""]);
     expectEqual(problems, "the map's ranks, set by the snapshot",
                 state.ranks, [[String(decoded.map.redRank), true], [String(decoded.map.blueRank), true]]);
@@ -567,7 +567,7 @@ for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFo
   await snapshotState();
   await openFile(second);
   await page.waitForFunction((text) => document.getElementById("snapshot-text").textContent === text,
-                             { timeout: 5000 }, calcText(["decode", second])).catch(() => {});
+                             { timeout: 5000 }, calcText(["decode", second, "--japanese"])).catch(() => {});
   const side = decodeSide(JSON.parse(calcText(["decode", second, "--json"])).target);
   const shown = await page.evaluate(readPage);
   compareView(problems, shown, calcShow(["--attack", side, "--guard", "genma:7:2", "--image", second]));
@@ -633,7 +633,7 @@ for (const name of ["dropped.image", "..", "a/b.image"]) {
   }, battleText, name);
   const state = await snapshotState();
   expectEqual(problems, "dropped", [state.name, state.text, state.error],
-              [name, calcText(["decode", exampleImage]), ""]);
+              [name, calcText(["decode", exampleImage, "--japanese"]), ""]);
   // With nothing else set, the page is exactly show --image FILE --attack SIDE.
   const side = decodeSide(JSON.parse(calcText(["decode", exampleImage, "--json"])).target);
   const shown = await page.evaluate(readPage);

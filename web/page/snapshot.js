@@ -62,7 +62,8 @@
     if (state.snapshot) removeFolder(state.snapshot.folder);
     state.snapshot = { folder: folder, file: name, shown: file.name };
     document.getElementById("snapshot-name").textContent = file.name;
-    document.getElementById("snapshot-text").textContent = calcText(["decode", name]);
+    // The decode's text in the players' language, as the rest of the page.
+    document.getElementById("snapshot-text").textContent = calcText(["decode", name, "--japanese"]);
     if (decoded.map_ok) {
       selectValue(Planner.link.choice("red-rank"), String(decoded.map.redRank));
       selectValue(Planner.link.choice("blue-rank"), String(decoded.map.blueRank));
