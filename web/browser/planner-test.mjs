@@ -11,6 +11,7 @@ import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import zlib from "node:zlib";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 const [webDir, calcPath] = process.argv.slice(2);
@@ -640,6 +641,130 @@ for (const name of ["dropped.image", "..", "a/b.image"]) {
   compareView(problems, shown, calcShow(["--image", exampleImage, "--attack", side]));
   compareMatchups(problems, shown, side, undefined, ["--image", exampleImage]);
   check("a file dropped on the page opens: " + name, problems.concat(pageProblems()));
+}
+
+// ---- a snapshot in the page's link: followed in a fresh page it opens the
+// same file with the same settings
+// A snapshot as decode --live --save writes one: three blocks of 1024 values,
+// mostly zeros, then the values the decode read (here the example's).
+const savedSnapshot = path.join(snapshotDir, "saved.image");
+{
+  const values = new Map();
+  for (const line of battleText.split("\n")) {
+    const [address, value] = line.replace(/#.*/, "").trim().split(/\s+/);
+    if (value !== undefined) values.set(parseInt(address, 16), Number(value) >>> 0);
+  }
+  const hex = (n) => "0x" + n.toString(16).padStart(8, "0");
+  const lines = ["# ORVASK snapshot: what one decode of the running game read from its memory.",
+                 "#@ version 0.1.0", "#@ saved 2024-01-01T00:00:00Z", "# The blocks (3072 values):"];
+  for (const base of [0x907000, 0x92f000, 0xa0e000])
+    for (let offset = 0; offset < 4096; offset += 4) lines.push(hex(base + offset) + " " + hex(values.get(base + offset) || 0));
+  lines.push("# The values the decode read:");
+  for (const address of [...values.keys()].sort((a, b) => a - b)) lines.push(hex(address) + " " + hex(values.get(address)));
+  fs.writeFileSync(savedSnapshot, lines.join("\n") + "\n");
+}
+
+// A page of its own, as a player who follows a link opens it.
+async function inFreshPage(url, ...reads) {
+  const fresh = await browser.newPage();
+  fresh.on("pageerror", (error) => pageErrors.push(error.message));
+  await fresh.goto(url);
+  await fresh.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  // The address the page writes after drawing.
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  const results = [];
+  for (const read of reads) results.push(await fresh.evaluate(read));
+  await fresh.close();
+  return results;
+}
+
+// What a snapshot leaves on the page: the figures, its name and text, the
+// ranks, the address.
+function snapshotView() {
+  const byId = (id) => document.getElementById(id);
+  return { name: byId("snapshot-name").textContent, text: byId("snapshot-text").textContent,
+           open: !byId("snapshot-loaded").hidden, error: byId("snapshot-error").textContent,
+           ranks: [...document.querySelectorAll("select.user-rank")].map((s) => [s.value, s.disabled]),
+           address: location.search + location.hash, inLink: !byId("share-snapshot").hidden };
+}
+const linkLengths = {};
+for (const [file, folder] of [[exampleImage, pageFolder], [savedSnapshot, pageFolder], [exampleImage, serverFolder]]) {
+  const problems = [];
+  await open("?guard=genma:7:2:row=2&level=3", folder + "index.html");
+  await openFile(file);
+  await snapshotState();
+  // A change after opening: the link carries it too.
+  await page.select("select[name='guard.index']", "12");
+  await page.waitForFunction(() => location.hash.startsWith("#snapshot="), { timeout: 5000 }).catch(() => {});
+  const href = await page.evaluate(() => document.getElementById("share-link").href);
+  const here = await page.evaluate(() => location.href);
+  expectEqual(problems, "the page's address is its link", here, href);
+  const link = new URL(href);
+  linkLengths[path.basename(file)] = (link.search + link.hash).length;
+  if ((link.search + link.hash).length > 1900) problems.push("link of " + (link.search + link.hash).length + " characters");
+  const before = await page.evaluate(readPage);
+  const view = await page.evaluate(snapshotView);
+  const [followed, followedView] = await inFreshPage(href, readPage, snapshotView);
+  expectEqual(problems, "the figures", followed, before);
+  expectEqual(problems, "the snapshot", followedView, view);
+  expectEqual(problems, "the decode's text", followedView.text, calcText(["decode", file, "--japanese"]));
+  const side = decodeSide(JSON.parse(calcText(["decode", file, "--json"])).target);
+  compareView(problems, followed, calcShow(["--attack", side, "--guard", "genma:12:2:row=2", "--image", file]));
+  compareMatchups(problems, followed, side, "genma:12:2:row=2", ["--image", file, "--level", "3"]);
+  check("a snapshot's link (" + path.basename(file) + ", " + (link.search + link.hash).length + " characters) opens it " +
+        (folder === pageFolder ? "from disk" : "over HTTP"), problems.concat(pageProblems()));
+}
+
+// ---- a link's snapshot part cut, changed or too large: a message, nothing
+// of it opens, the rest of the link applies
+{
+  await open("?attack=genma:3:2&red-rank=20");
+  await openFile(exampleImage);
+  await snapshotState();
+  await page.waitForFunction(() => location.hash.startsWith("#snapshot="), { timeout: 5000 }).catch(() => {});
+  const part = await page.evaluate(() => location.hash.slice("#snapshot=".length));
+  const query = "?v=1&attack=genma:3:2&guard=red:4&red-rank=20&direction=2";
+  // Link parts of the test's own, well formed but for what each case changes:
+  // a file as one run of bytes (name, size, CRC-32, the run), compressed.
+  const varint = (n) => { const b = []; for (; n >= 0x80; n = Math.floor(n / 0x80)) b.push((n % 0x80) | 0x80); b.push(n); return b; };
+  const packedPart = (name, file, crc) => "1." + zlib.deflateRawSync(Buffer.concat([
+    Buffer.from([...varint(Buffer.byteLength(name)), ...Buffer.from(name), ...varint(file.length), ...varint(crc),
+                 0, ...varint(file.length)]), file])).toString("base64url");
+  const battle = Buffer.from(battleText);
+  const large = Buffer.alloc(1100 * 1024, "#");
+  const changed = part.slice(0, 60) + (part[60] === "A" ? "B" : "A") + part.slice(61);
+  const cases = [
+    ["cut", part.slice(0, Math.floor(part.length / 2)), "途中で切れているか壊れている"],
+    ["cut to its form", "1.", "途中で切れているか壊れている"],
+    ["a changed byte", changed, "途中で切れているか壊れている"],
+    ["not base64url", part.slice(0, 40) + "%21" + part.slice(40), "途中で切れているか壊れている"],
+    ["a file byte changed after its check", packedPart("battle.image",
+      Buffer.from(battleText.replace("0x90713c 24", "0x90713c 25")), zlib.crc32(battle)), "途中で切れているか壊れている"],
+    ["a file over 1 MB", packedPart("big.image", large, zlib.crc32(large)), "大きすぎる"],
+    ["a part over 64 KiB", "1." + "A".repeat(70000), "大きすぎる"],
+    ["a later form", "2." + part.slice(2), "読めない形式"],
+  ];
+  // The page the same link without its snapshot part opens, but the message.
+  const pageNow = () => {
+    const body = document.body.cloneNode(true);
+    body.querySelector("#snapshot-error").remove();
+    return [body.innerHTML, location.search + location.hash];
+  };
+  const [expected] = await inFreshPage(pageUrl + query, pageNow);
+  for (const [what, bad, words] of cases) {
+    const problems = [];
+    const [shown, message] = await inFreshPage(pageUrl + query + "#snapshot=" + bad, pageNow,
+      () => document.getElementById("snapshot-error").textContent);
+    if (!message.includes(words)) problems.push("message " + JSON.stringify(message) + " without " + words);
+    expectEqual(problems, "the address", shown[1], query);
+    if (shown[0] !== expected[0]) {
+      let i = 0;
+      while (shown[0][i] === expected[0][i]) i++;
+      problems.push("the page differs at: " + JSON.stringify(expected[0].slice(i - 80, i + 80)) + " -> " +
+                    JSON.stringify(shown[0].slice(i - 80, i + 80)));
+    }
+    check("a link's snapshot part " + what + " opens nothing of it", problems.concat(pageProblems()));
+  }
 }
 fs.rmSync(snapshotDir, { recursive: true, force: true });
 

@@ -111,30 +111,38 @@
     }
   }
 
+  // The page's address for the settings: their query, and while a snapshot
+  // is open the snapshot after "#", which the browser keeps to itself.
+  function addressOf(settings) {
+    const linkPart = state.snapshot ? state.snapshot.linkPart : null;
+    return queryOf(settings) + (linkPart ? "#" + linkPart : "");
+  }
+
   // The address follows after the drawing: replacing it is a round trip to
   // the browser that costs more than the whole recalculation.
-  function showAddress(query) {
+  function showAddress(address) {
     const link = document.getElementById("share-link");
-    if (state.shownQuery !== query) {
-      link.href = query;
-      state.shownQuery = query;
+    if (state.shownAddress !== address) {
+      link.href = address;
+      state.shownAddress = address;
     }
-    setText(link, location.href.split("?")[0] + query);
-    if (state.pendingQuery === null) {
+    setText(link, location.href.split(/[?#]/)[0] + address);
+    if (state.pendingAddress === null) {
       setTimeout(() => {
         // A browser may refuse to change the address of a page opened from
         // disk; the link below the tables still holds the set-up.
         try {
-          if (location.search !== state.pendingQuery) history.replaceState(null, "", state.pendingQuery);
+          if (location.search + location.hash !== state.pendingAddress)
+            history.replaceState(null, "", state.pendingAddress);
         } catch (error) {
           // the address stays as it was
         }
-        state.pendingQuery = null;
+        state.pendingAddress = null;
       }, 0);
     }
-    state.pendingQuery = query;
+    state.pendingAddress = address;
   }
 
-  Planner.link = { FIGHT_SETTINGS, SETTINGS, choice, formSettings, optionWords, queryOf, readLink, applyToForm,
-                   showAddress };
+  Planner.link = { FIGHT_SETTINGS, SETTINGS, choice, formSettings, optionWords, addressOf, readLink,
+                   applyToForm, showAddress };
 })(window.Planner);

@@ -19,10 +19,9 @@ window.Planner = (function () {
     tableErrors: {}, // by matchup table: what the core said, or ""
     lists: {},       // by select: what its options list now
     shown: new WeakMap(),  // by node: what was last drawn there
-    // The address: the query the link shows and the one waiting to be the
-    // page's address.
-    shownQuery: null,
-    pendingQuery: null,
+    // The address the link shows, and the one waiting to be the page's.
+    shownAddress: null,
+    pendingAddress: null,
   };
 
   // The words of one command line, one a line, to the command's text as the

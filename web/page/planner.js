@@ -18,7 +18,7 @@
     const settings = link.formSettings();
     if (!fight.recalculateFight(settings)) return;
     matchups.recalculateMatchups(settings);
-    link.showAddress(link.queryOf(settings));
+    link.showAddress(link.addressOf(settings));
   }
   Planner.recalculate = recalculate;
 
@@ -56,13 +56,15 @@
     fillSelect(link.choice("team"), [["red", "紅幻魔使い"], ["blue", "蒼幻魔使い"]]);
   }
 
-  function start(module) {
+  async function start(module) {
     window.plannerCoreReady = performance.now();
     state.core = module;
     state.run = module.cwrap("orvask_calc", "string", ["string"]);
     state.names = calc(["names", "--json"]);
     fillLists();
     link.applyToForm(link.readLink(location.search));
+    // A snapshot the link carries is opened before the first drawing.
+    if (location.hash) await snapshot.openFromLink(location.hash);
     form.addEventListener("change", onChange);
     matchupChoices.addEventListener("change", onChange);
     document.getElementById("matchups").addEventListener("click", onPick);
