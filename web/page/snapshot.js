@@ -8,19 +8,6 @@
 
   const SNAPSHOT_LIMIT = 1024 * 1024;  // bytes
 
-  // The unit a decode found, as a side: pinned, with the revisions and the
-  // row the game held; a genma-user's rank is its team's map rank.
-  function decodedSide(target) {
-    const kind = { 1: "red", 2: "blue", 3: "genma" }[target.kind];
-    if (!kind) return null;
-    let text = kind + ":" + target.index + (kind === "genma" ? ":" + target.rank : "");
-    const keys = { light: target.lightRevision, ability: target.abilityRevision, speed: target.speedRevision,
-                   row: target.reductionRow };
-    for (const [key, value] of Object.entries(keys))
-      if (value) text += ":" + key + "=" + value;
-    return text + ":pinned=1";
-  }
-
   // A file chosen or dropped: read whole, then opened as the game, its unit
   // the attacker.
   async function openSnapshot(file) {
@@ -39,7 +26,8 @@
     }
     const decoded = await openBytes(file.name, bytes);
     if (!decoded) return;
-    const side = decoded.target_ok ? decodedSide(decoded.target) : null;
+    // The unit the decode found, pinned as the core writes a side.
+    const side = decoded.target_side;
     if (side) Planner.sides.setSide("attack", side);
     Planner.recalculate();
   }
