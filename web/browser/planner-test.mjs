@@ -187,11 +187,17 @@ async function waitUntil(condition, timeout = 5000) {
 }
 
 // The page writes its address just after drawing: wait for the expected one,
-// with a deadline, and give what it then is.
-async function addressAfter(expected) {
-  await page.waitForFunction((q) => decodeURIComponent(location.search) === q, { timeout: 5000 }, expected)
-    .catch(() => {});
-  return page.evaluate(() => decodeURIComponent(location.search));
+// with a deadline, and give what it then is. Without a snapshot open the
+// address has nothing after "#"; with one, its part there is left out.
+async function addressAfter(expected, { snapshot = false } = {}) {
+  const address = (withSnapshot) =>
+    decodeURIComponent(location.search) + (withSnapshot ? location.hash.replace(/^#snapshot=.*/, "") : location.hash);
+  let shown;
+  for (const deadline = Date.now() + 5000; (shown = await page.evaluate(address, snapshot)) !== expected; ) {
+    if (Date.now() > deadline) break;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return shown;
 }
 
 // Links are checked with every page error, stray request and refusal of the
@@ -525,7 +531,7 @@ for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFo
     // The link holds the settings, not the file.
     const rank = (team) => decoded.map[team + "Rank"] !== 1 ? "&" + team + "-rank=" + decoded.map[team + "Rank"] : "";
     const link = "?v=1&attack=" + side + "&guard=genma:7:2:row=2" + rank("red") + rank("blue") + "&level=3";
-    expectEqual(problems, "address", await addressAfter(link), link);
+    expectEqual(problems, "address", await addressAfter(link, { snapshot: true }), link);
     // The fight follows later changes with the snapshot still read as the game.
     await page.select("select[name='guard.index']", "12");
     compareView(problems, await page.evaluate(readPage),
@@ -701,6 +707,8 @@ for (const [file, folder] of [[exampleImage, pageFolder], [savedSnapshot, pageFo
   expectEqual(problems, "the page's address is its link", here, href);
   const link = new URL(href);
   linkLengths[path.basename(file)] = (link.search + link.hash).length;
+  // Under 2,000 characters with the page's own address, so that it fits a
+  // chat message: the settings and the snapshot get 1,900 of them.
   if ((link.search + link.hash).length > 1900) problems.push("link of " + (link.search + link.hash).length + " characters");
   const before = await page.evaluate(readPage);
   const view = await page.evaluate(snapshotView);
