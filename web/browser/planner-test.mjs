@@ -57,6 +57,17 @@ function colorText(colorref) {
 }
 
 // What the page shows, in the calculator's JSON shape with colours as CSS.
+// The page is ready for the player: its first figures drawn and every list
+// whole (or its core failed).
+const READY = "window.plannerFailed || (window.plannerReady && !window.Planner.state.pendingLists)";
+
+// Ready, and the selects' widths (measured by the browser at the next frame
+// after their lists are whole) set.
+async function whenReady(tab) {
+  await tab.waitForFunction(READY, { timeout: 15000 });
+  await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
 function readPage() {
   const label = (id) => {
     const node = document.getElementById(id);
@@ -173,7 +184,7 @@ page.on("console", (message) => {
 
 async function open(search, url = pageUrl) {
   await page.goto(url + search);
-  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  await whenReady(page);
   return page.evaluate(readPage);
 }
 
@@ -675,7 +686,7 @@ async function inFreshPage(url, ...reads) {
   const fresh = await browser.newPage();
   fresh.on("pageerror", (error) => pageErrors.push(error.message));
   await fresh.goto(url);
-  await fresh.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  await whenReady(fresh);
   // The address the page writes after drawing.
   await new Promise((resolve) => setTimeout(resolve, 50));
   const results = [];
@@ -831,7 +842,7 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
   older.on("pageerror", (error) => problems.push("script error: " + error.message));
   await older.evaluateOnNewDocument(() => { delete Uint8Array.fromBase64; });
   await older.goto(pageUrl + linkOf(fights[1]));
-  await older.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  await older.waitForFunction(READY, { timeout: 15000 });
   const shown = await older.evaluate(readPage);
   await older.close();
   compareView(problems, shown, calcShow(fights[1]));
@@ -848,7 +859,7 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
   for (const name of fs.readdirSync(webDir).filter((name) => name !== "orvask-core.js"))
     fs.copyFileSync(path.join(webDir, name), path.join(folder, name));
   await page.goto(pathToFileURL(path.join(folder, "index.html")).href + "?attack=genma:0:1");
-  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  await page.waitForFunction(READY, { timeout: 15000 });
   const message = await page.evaluate(() => document.getElementById("page-error").textContent);
   if (!message.startsWith("計算部を読み込めませんでした")) problems.push("no message: " + JSON.stringify(message));
   strayRequests.splice(0);  // that folder's own files, the missing core among them

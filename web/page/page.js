@@ -19,6 +19,9 @@ window.Planner = (function () {
     tableErrors: {}, // by matchup table: what the core said, or ""
     lists: {},       // by select: what its options list now
     shown: new WeakMap(),  // by node: what was last drawn there
+    // Until the first figures are drawn, by select: the options it will
+    // list (it shows only its chosen one); null once every list is whole.
+    pendingLists: new Map(),
     // The address the link shows, and the one waiting to be the page's.
     shownAddress: null,
     pendingAddress: null,
@@ -88,10 +91,19 @@ window.Planner = (function () {
     for (const select of document.querySelectorAll("select")) measureSelect(select);
   }
 
+  // The page's two hundred options cost the browser more to lay out than
+  // all the figures: until the first figures are drawn, a select holds only
+  // the option it shows, and its whole list comes after (listAll).
   function fillSelect(select, entries) {
     const keep = select.value;
+    const kept = entries.find(([value]) => String(value) === keep);
+    if (state.pendingLists) {
+      state.pendingLists.set(select, entries);
+      select.replaceChildren(...[kept || entries[0]].filter(Boolean).map(([value, text]) => option(value, text)));
+      return;
+    }
     select.replaceChildren(...entries.map(([value, text]) => option(value, text)));
-    if (entries.some(([value]) => String(value) === keep)) select.value = keep;
+    if (kept) select.value = keep;
     measureSelect(select);
   }
 
@@ -99,10 +111,27 @@ window.Planner = (function () {
   // calculator takes) is added so that it shows and survives a round trip.
   function selectValue(select, value) {
     if (![...select.options].some((o) => o.value === value)) {
-      select.append(option(value, value));
-      measureSelect(select);
+      const pending = state.pendingLists && state.pendingLists.get(select);
+      const listed = pending && pending.find(([v]) => String(v) === value);
+      if (!listed && pending) pending.push([value, value]);
+      select.append(option(value, listed ? listed[1] : value));
+      if (!pending) measureSelect(select);
     }
     select.value = value;
+  }
+
+  // Every select's whole list, its choice kept; once, after the first
+  // drawing has been painted, or as soon as the player reaches for a control.
+  function listAll() {
+    const pending = state.pendingLists;
+    if (!pending) return;
+    state.pendingLists = null;
+    for (const [select, entries] of pending) {
+      const keep = select.value;
+      select.replaceChildren(...entries.map(([value, text]) => option(value, text)));
+      select.value = keep;
+    }
+    measureSelects();
   }
 
   // A whole number as the form lists it ("+2" and "02" are 2); a number too
@@ -157,7 +186,7 @@ window.Planner = (function () {
     state,
     form: document.getElementById("settings"),
     matchupChoices: document.getElementById("matchup-choices"),
-    page: { calc, calcText, askIfChanged, forgetRequest, el, option, range, measureSelect, measureSelects,
-            fillSelect, selectValue, canonicalNumber, setError, shownOn, setText, setStyle },
+    page: { calc, calcText, askIfChanged, forgetRequest, el, option, range, measureSelects, fillSelect,
+            selectValue, listAll, canonicalNumber, setError, shownOn, setText, setStyle },
   };
 })();

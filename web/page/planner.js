@@ -7,7 +7,7 @@
 
 (function (Planner) {
   const { state, form, matchupChoices } = Planner;
-  const { calc, range, fillSelect, measureSelects, setError } = Planner.page;
+  const { calc, range, fillSelect, measureSelects, listAll, setError } = Planner.page;
   const { link, sides, fight, matchups, snapshot } = Planner;
 
   // The form only holds settings: it is never sent anywhere.
@@ -76,9 +76,14 @@
     snapshot.listenForFiles();
     // The phone's style sheet and a narrower window change what fits.
     window.addEventListener("resize", measureSelects);
-    measureSelects();
     recalculate();
+    document.getElementById("planner").hidden = false;
     window.plannerReady = performance.now();
+    // The lists after the frame that shows the figures (a task posted from
+    // the frame's callback runs once it is painted), or at the player's first
+    // touch, click or key, before any list opens.
+    for (const type of ["pointerdown", "focusin", "keydown"]) document.addEventListener(type, listAll, true);
+    requestAnimationFrame(() => setTimeout(listAll, 0));
   }
 
   function fail(error) {

@@ -79,12 +79,12 @@
   // parts are known to be well formed.
   function setSide(side, text) {
     const parts = text ? text.split(":") : ["none"];
-    control(side, "kind").value = parts[0];
+    selectValue(control(side, "kind"), parts[0]);
     for (const key of SIDE_KEYS) {
       if (key === "pinned") control(side, key).checked = false;
-      else control(side, key).value = "0";
+      else selectValue(control(side, key), "0");
     }
-    control(side, "rank").value = "1";
+    selectValue(control(side, "rank"), "1");
     showSideControls(side);
     if (parts[0] === "none") return;
     selectValue(control(side, "index"), canonicalNumber(parts[1]));
