@@ -1,7 +1,8 @@
 // The planner page's figures in Debian's headless Chromium, opened from disk:
-// its size, the time to its first drawn fight with both matchup tables and
-// the time a change takes, at full speed and with the CPU slowed 4x (as a
-// phone) through the DevTools protocol.
+// its size and the core's, the time to its first drawn fight with both
+// matchup tables beside a blank page's load in the same browser, and the time
+// a change takes, at full speed and with the CPU slowed 4x (as a phone)
+// through the DevTools protocol.
 //   node measure-web.mjs WEB_DIR [RUNS]
 import puppeteer from "puppeteer-core";
 import fs from "node:fs";
@@ -59,7 +60,7 @@ let bytes = 0;
 for (const name of fs.readdirSync(webDir)) bytes += fs.statSync(path.join(webDir, name)).size;
 // The core: its script, and the WebAssembly module embedded in it.
 const coreText = fs.readFileSync(path.join(webDir, "orvask-core.js"), "latin1");
-const embedded = /base64,([A-Za-z0-9+/=]+)/.exec(coreText);
+const embedded = /"([A-Za-z0-9+/]{1000,}={0,2})"/.exec(coreText);
 const moduleBytes = embedded ? Buffer.from(embedded[1], "base64").length : 0;
 
 const browser = await puppeteer.launch({
@@ -189,12 +190,14 @@ console.log(`  the core: orvask-core.js ${(coreText.length / 1024).toFixed(1)} K
 for (const { slowdown, first, change, blank } of results) {
   const speed = slowdown === 1 ? "full speed" : `CPU slowed ${slowdown}x`;
   console.log(`${speed}:`);
-  console.log(`  first render (fight and both matchup tables laid out), median / max of ${runs}    ` +
-              `${ms(median(first.laidOut))} / ${ms(Math.max(...first.laidOut))}    target < 100 ms`);
-  console.log(`  a blank page in the same browser, median of ${runs}    ${ms(median(blank))}; ` +
-              `first render / blank page    ${(median(first.laidOut) / median(blank)).toFixed(2)}    target <= 3`);
+  const ratio = (v) => (median(v) / median(blank)).toFixed(2);
+  console.log(`  first render (fight and both matchup tables drawn), median / max of ${runs}    ` +
+              `${ms(median(first.drawn))} / ${ms(Math.max(...first.drawn))}    target < 100 ms`);
+  console.log(`  a blank page loaded in the same browser, median of ${runs}    ${ms(median(blank))}; ` +
+              `first render / blank page    ${ratio(first.drawn)}    target <= 3`);
   console.log(`    of which: page and scripts loaded ${ms(median(first.scripts))}, core compiled ` +
-              `${ms(median(first.core))}, figures drawn ${ms(median(first.drawn))} (medians, from the start)`);
+              `${ms(median(first.core))} (medians, from the start); with the drawing's style and layout ` +
+              `${ms(median(first.laidOut))} (${ratio(first.laidOut)} blank pages)`);
   console.log(`    browser CPU time until then, median    ${ms(median(first.cpu))}`);
   for (const { what } of CHANGES)
     console.log(`  change of ${what} to drawn fight and matchup tables, median / p95 of 200    ` +

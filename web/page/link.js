@@ -59,13 +59,16 @@
     const accepted = {};
     const unknown = [];
     let version = null;
-    for (const [name, value] of queryPairs(search)) {
+    const pairs = queryPairs(search);
+    const fightGood = fightSettingsGood(pairs);
+    for (const [name, value] of pairs) {
       if (name === "v") { version = value; continue; }
       if (!SETTINGS.includes(name)) { unknown.push(name); continue; }
       // One word per line reaches the core; a line break would make two.
       const result = value === null ? { error: "--" + name + ": 読めない文字の並びです" }
         : /[\u0000-\u001f]/.test(value) ? { error: "--" + name + ": 制御文字を含む値は使えません" }
         : MATCHUP_SETTINGS.includes(name) ? checkMatchupChoice(name, value)
+        : fightGood ? {}
         : calc(["show", "--" + name, value, "--json"]);
       const errorId = name + "-error";
       if (result.error) {
@@ -80,6 +83,23 @@
     setError("version-error", version === null || version === LINK_VERSION ? ""
       : "このリンクはこのページの知らない形式 (v=" + version + ") で書かれています。読める設定だけを読みました。");
     return accepted;
+  }
+
+  // Whether the link's fight settings are all good, by one request (a
+  // player's link is): the one the fight then makes for them. Only when it
+  // fails is each setting asked alone, to name the bad one. A setting given
+  // twice, or a value the core cannot be given, is checked alone.
+  function fightSettingsGood(pairs) {
+    const values = {};
+    for (const [name, value] of pairs) {
+      if (!FIGHT_SETTINGS.includes(name)) continue;
+      if (name in values || value === null || /[\u0000-\u001f]/.test(value)) return false;
+      values[name] = value;
+    }
+    const words = ["show"];
+    for (const name of FIGHT_SETTINGS)
+      if (name in values && values[name] !== DEFAULTS[name]) words.push("--" + name, values[name]);
+    return words.length === 1 || !calc([...words, "--json"]).error;
   }
 
   // A matchup choice is checked by the command that takes it, before the

@@ -16,6 +16,7 @@ window.Planner = (function () {
     snapshot: null,
     openCount: 0,    // snapshots opened, each in a folder of its own
     asked: {},       // by part of the page: the request its drawing answers
+    lastAnswer: {},  // the core's last show answer, by its request
     tableErrors: {}, // by matchup table: what the core said, or ""
     lists: {},       // by select: what its options list now
     shown: new WeakMap(),  // by node: what was last drawn there
@@ -28,9 +29,15 @@ window.Planner = (function () {
   };
 
   // The words of one command line, one a line, to the command's text as the
-  // calculator prints it, or parsed as its JSON.
+  // calculator prints it, or parsed as its JSON. The last show's answer is
+  // kept: the link's check at the start is the fight's first request. Each
+  // snapshot opened is a folder of its own, so the same words with another
+  // snapshot are another request.
   function calcText(words) {
-    return state.run(words.join("\n"));
+    if (words[0] !== "show") return state.run(words.join("\n"));
+    const key = words.join("\n") + (state.snapshot ? "\n" + state.snapshot.folder : "");
+    if (state.lastAnswer.key !== key) state.lastAnswer = { key, text: state.run(words.join("\n")) };
+    return state.lastAnswer.text;
   }
 
   function calc(words) {
