@@ -60,7 +60,7 @@ let bytes = 0;
 for (const name of fs.readdirSync(webDir)) bytes += fs.statSync(path.join(webDir, name)).size;
 // The core: its script, and the WebAssembly module embedded in it.
 const coreText = fs.readFileSync(path.join(webDir, "orvask-core.js"), "latin1");
-const embedded = /"([A-Za-z0-9+/]{1000,}={0,2})"/.exec(coreText);
+const embedded = /(?:base64,|")([A-Za-z0-9+/]{1000,}={0,2})"/.exec(coreText);
 const moduleBytes = embedded ? Buffer.from(embedded[1], "base64").length : 0;
 
 const browser = await puppeteer.launch({
