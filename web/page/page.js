@@ -8,13 +8,13 @@
 window.Planner = (function () {
   // Everything of the page that changes while it runs.
   const state = {
-    core: null,      // the module: its file system holds the open snapshot
+    core: null,      // the module: its memory holds the open snapshot
     run: null,       // the core's one function: command lines in, text out
     names: null,     // the core's names: genma, users with their techniques
-    // The open snapshot: its file in the core's current folder, read by every
-    // command as the game; null when none is open.
+    // The open snapshot: its file among the core's, read by every command as
+    // the game; null when none is open.
     snapshot: null,
-    openCount: 0,    // snapshots opened, each in a folder of its own
+    openCount: 0,    // snapshots opened, each counted as another game
     asked: {},       // by part of the page: the request its drawing answers
     lastAnswer: {},  // the core's last show answer, by its request
     tableErrors: {}, // by matchup table: what the core said, or ""
@@ -31,11 +31,11 @@ window.Planner = (function () {
   // The words of one command line, one a line, to the command's text as the
   // calculator prints it, or parsed as its JSON. The last show's answer is
   // kept: the link's check at the start is the fight's first request. Each
-  // snapshot opened is a folder of its own, so the same words with another
-  // snapshot are another request.
+  // snapshot opened is counted, so the same words with another snapshot are
+  // another request.
   function calcText(words) {
     if (words[0] !== "show") return state.run(words.join("\n"));
-    const key = words.join("\n") + (state.snapshot ? "\n" + state.snapshot.folder : "");
+    const key = words.join("\n") + (state.snapshot ? "\n" + state.snapshot.opened : "");
     if (state.lastAnswer.key !== key) state.lastAnswer = { key, text: state.run(words.join("\n")) };
     return state.lastAnswer.text;
   }
@@ -46,10 +46,10 @@ window.Planner = (function () {
 
   // What the core answers for a part of the page, asked only when the part's
   // request changed: undefined when it did not (what is drawn still holds),
-  // null for no request. Each snapshot opened is a folder of its own, so a
-  // file of the same name opened again is another game.
+  // null for no request. Each snapshot opened is counted, so a file of the
+  // same name opened again is another game.
   function askIfChanged(part, words) {
-    const key = words ? words.join("\n") + (state.snapshot ? "\n" + state.snapshot.folder : "") : "";
+    const key = words ? words.join("\n") + (state.snapshot ? "\n" + state.snapshot.opened : "") : "";
     if (state.asked[part] === key) return undefined;
     state.asked[part] = key;
     return words ? calc(words) : null;

@@ -56,10 +56,11 @@
     form: "リンクのスナップショットはこのページの読めない形式なので、開きませんでした (ほかの設定は読みました)",
   };
 
-  // The file is written to a folder of its own in the core's memory and read
-  // there by decode; only when the core reads it whole does it replace the
-  // open one. Names in the core's messages are the file's own. The decode's
-  // answer, or null when it did not open.
+  // The file is kept among the core's files under its own name and read there
+  // by decode; only when the core reads it whole does it replace the open one
+  // (which it may have replaced for the decode, when of the same name). Names
+  // in the core's messages are the file's own. The decode's answer, or null
+  // when it did not open.
   async function openBytes(shownName, bytes) {
     // Packed for the page's link before anything changes: a snapshot is open
     // with its link part or not at all.
@@ -69,29 +70,25 @@
     } catch (error) {
       // the link carries the settings only, and says so
     }
-    const FS = state.core.FS;
-    const folder = "/open-" + (++state.openCount);
-    // The file's own name, as one name of the folder.
+    // The file's own name, as one word of a command line and one file name.
     let name = shownName.replace(/[\/\u0000-\u001f]/g, "_");
     if (name === "" || name === "." || name === "..") name = "snapshot.image";
-    const previous = FS.cwd();
+    const previous = state.snapshot;
     try {
-      FS.mkdir(folder);
-      FS.writeFile(folder + "/" + name, bytes);
+      keepFile(name, bytes);
     } catch (error) {
       setError("snapshot-error", "「" + shownName + "」を開けませんでした");
       return null;
     }
-    FS.chdir(folder);
     const decoded = calc(["decode", name, "--json"]);
     if (decoded.error) {
-      FS.chdir(previous);
-      removeFolder(folder);
+      if (previous && previous.file === name) keepFile(name, previous.bytes);
+      else removeFile(name);
       setError("snapshot-error", "スナップショットを開けません: " + decoded.error);
       return null;
     }
-    if (state.snapshot) removeFolder(state.snapshot.folder);
-    state.snapshot = { folder: folder, file: name, shown: shownName, linkPart: linkPart };
+    if (previous && previous.file !== name) removeFile(previous.file);
+    state.snapshot = { opened: ++state.openCount, file: name, bytes: bytes, shown: shownName, linkPart: linkPart };
     document.getElementById("snapshot-name").textContent = shownName;
     // The decode's text in the players' language, as the rest of the page.
     document.getElementById("snapshot-text").textContent = calcText(["decode", name, "--japanese"]);
@@ -103,11 +100,17 @@
     return decoded;
   }
 
-  function removeFolder(folder) {
-    const FS = state.core.FS;
-    for (const entry of FS.readdir(folder))
-      if (entry !== "." && entry !== "..") FS.unlink(folder + "/" + entry);
-    FS.rmdir(folder);
+  // The core's files: bytes written into the room the core gives, then kept
+  // under the name (the module's memory may have grown for the room).
+  function keepFile(name, bytes) {
+    const core = state.core;
+    const room = core._orvask_file_room(bytes.length);
+    core.HEAPU8.set(bytes, room);
+    core.ccall("orvask_file_keep", null, ["string"], [name]);
+  }
+
+  function removeFile(name) {
+    state.core.ccall("orvask_file_remove", null, ["string"], [name]);
   }
 
   // While a snapshot is open its map gives the ranks, so they cannot be set
@@ -123,8 +126,7 @@
   }
 
   function dropSnapshot() {
-    state.core.FS.chdir("/");
-    removeFolder(state.snapshot.folder);
+    removeFile(state.snapshot.file);
     state.snapshot = null;
     setError("snapshot-error", "");
     showSnapshot(false);
