@@ -834,6 +834,49 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
   check("at 360 px wide the page fits and every control is a tap target", problems.concat(pageProblems()));
 }
 
+// ---- a list opened before the page fills its lists (it fills them after
+// the first painted frame, held back here) shows all its options: the mouse
+// on a side's name, the keyboard on the matchups' direction
+{
+  const problems = [];
+  const whole = await browser.newPage();
+  await whole.goto(pageUrl + linkOf(fights[2]));
+  await whenReady(whole);
+  const listOf = (selector) => [...document.querySelector(selector).options].map((o) => o.value + " " + o.text);
+  const selects = ["select[name='attack.index']", "select[name='direction']"];
+  const expected = [];
+  for (const selector of selects) expected.push(await whole.evaluate(listOf, selector));
+  await whole.close();
+
+  const early = await browser.newPage();
+  early.on("pageerror", (error) => problems.push("script error: " + error.message));
+  // No frame callback runs: the lists wait for the player's first touch or key.
+  await early.evaluateOnNewDocument(() => {
+    window.requestAnimationFrame = () => 0;
+    // What each select holds as the player's press reaches it, when it opens.
+    window.listsWhenOpened = {};
+    for (const type of ["mousedown", "keydown"])
+      document.addEventListener(type, (event) => {
+        const select = event.target.closest && event.target.closest("select");
+        if (select) window.listsWhenOpened[type] = [...select.options].map((o) => o.value + " " + o.text);
+      });
+  });
+  await early.goto(pageUrl + linkOf(fights[2]));
+  await early.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  if (!(await early.evaluate(() => window.Planner.state.pendingLists !== null)))
+    problems.push("the lists were already whole before the player's first press");
+  await early.click(selects[0]);
+  await early.keyboard.press("Escape");
+  await early.focus(selects[1]);
+  await early.keyboard.press("ArrowDown");
+  const opened = await early.evaluate(() => window.listsWhenOpened);
+  await early.close();
+  expectEqual(problems, "the side's names as the mouse opened them", opened.mousedown, expected[0]);
+  expectEqual(problems, "the directions as the key reached them", opened.keydown, expected[1]);
+  if (expected.some((list) => list.length < 2)) problems.push("a whole list of one option: " + JSON.stringify(expected));
+  check("a list opened before the lists are filled shows all its options", problems.concat(pageProblems()));
+}
+
 // ---- a browser without its own base64 decoder reads the core's module with
 // the runtime's: the same fight and tables
 {
