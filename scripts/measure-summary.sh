@@ -56,6 +56,8 @@ print_summary() {
     "$(field cpu-hidden-pinned-typing cpu-percent 1)" 0.5 "10 key events a second, none TAB"
   row "the same, another program in front (%)" "$(field cpu-hidden-pinned-elsewhere cpu-percent 1)" "< 0.5" \
     "$(field cpu-hidden-pinned-elsewhere cpu-percent 1)" 0.5 "in front: $(field front-elsewhere foreground 1)"
+  row "the same, keys typed into that program (%)" "$(field cpu-hidden-pinned-elsewhere-typing cpu-percent 1)" "< 0.5" \
+    "$(field cpu-hidden-pinned-elsewhere-typing cpu-percent 1)" 0.5 "10 key events a second, none TAB"
   row "overlay CPU shown, game absent (%)" "$(field cpu-shown-absent cpu-percent 1)" "< 0.5" \
     "$(field cpu-shown-absent cpu-percent 1)" 0.5 "a 100 ms timer alone: $base_cpu"
   row "sent message's wait, game absent, max (ms)" \

@@ -113,11 +113,16 @@ cpu_share "$overlay_pid" sleep "$typing_seconds" | tee "$results/cpu-hidden-pinn
 kill "$typing_pid" 2>/dev/null; wait "$typing_pid" 2>/dev/null
 
 echo "-- the same with another program's window in front (TAB is not the game's: the 100 ms ticks only): CPU over $hidden_seconds s"
-"$wine" "$build/measure/orvask-baseline.exe" $((hidden_seconds + 10)) >/dev/null 2>&1 &
+"$wine" "$build/measure/orvask-baseline.exe" $((hidden_seconds + typing_seconds + 10)) >/dev/null 2>&1 &
 wait_for_class orvask-baseline.exe || exit 1
 sleep 2
 probe_run foreground | tee "$results/front-elsewhere"
 cpu_share "$overlay_pid" sleep "$hidden_seconds" | tee "$results/cpu-hidden-pinned-elsewhere"
+echo "-- the same while keys are typed into that program, 10 a second (Shift: a key event the overlay may take and drops at once): CPU over $typing_seconds s"
+xdotool key --repeat $((typing_seconds * 10 + 20)) --delay 100 Shift_L &
+typing_pid=$!
+cpu_share "$overlay_pid" sleep "$typing_seconds" | tee "$results/cpu-hidden-pinned-elsewhere-typing"
+kill "$typing_pid" 2>/dev/null; wait "$typing_pid" 2>/dev/null
 kill "$(linux_pid_of orvask-baseline.exe)" 2>/dev/null
 
 sim_pid=$(linux_pid_of gamesim.exe)
