@@ -1,9 +1,9 @@
 #include "ORVASK_UDlg.h"
 
-#include "GlobalMouseHook.h"
 #include "MapDialog.h"
 #include "MessageFilter.h"
 #include "MessageMap.h"
+#include "MouseHookLibrary.h"
 #include "OverlayIds.h"
 #include "PeerSend.h"
 #include "RegisteredMessages.h"
@@ -72,7 +72,7 @@ BOOL CORVASK_UDlg::OnInitDialog()
     // Run elevated, the overlay still takes the map request any program may
     // send.
     AllowMessageFromLowerIntegrity(m_hWnd, WM_REG_SWHO_MAP_DIALOG);
-    const bool bHooked = InstallGlobalMouseHook(m_hWnd) != FALSE;
+    const bool bHooked = InstallMouseHookBesideOverlay(m_hWnd);
     StartTimer();
     ShowWithoutActivating();  // the game keeps the keyboard
     if (!bHooked) {
@@ -169,7 +169,7 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // Also when start-up failed and the hook was never installed; the tray
     // icon goes with the window, after the hook.
     if (message == WM_DESTROY) {
-        UnInstallGlobalMouseHook();
+        UnInstallMouseHookBesideOverlay();
         StopTabKeyEvents();
     }
     // A key event, timed by its message: queued at the moment of the key.
