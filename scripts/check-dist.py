@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """check-dist.py ZIP VERSION_FILE: checks a release zip. It must hold exactly
 the players' files in one folder; every program must be a 64-bit PE (PE32+)
-that imports only the system's own DLLs (the overlay also imports our hook
-library, which ships beside it) and carries the release version in its
-version resource. The Linux launcher script must be stored executable, with
+that imports only the system's known DLLs (systemdlls.py says why; the
+overlay loads our hook library by its full path) and carries the release
+version in its version resource. The Linux launcher script must be stored executable, with
 LF line ends. The snapshot batch file must read right in any console code page:
 UTF-8 without a byte-order mark, CRLF line ends, nothing but ASCII before it
 switches the console to UTF-8, and the console's code page restored before it
@@ -15,18 +15,14 @@ import tempfile
 import zipfile
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import systemdlls  # noqa: E402  (beside this script)
+
 OBJDUMP = "x86_64-w64-mingw32-objdump"
 LAUNCHER = "orvask-wine.sh"
 SNAPSHOT_BATCH = "スナップショット保存.bat"
 PLANNER = {"planner/index.html", "planner/planner.css", "planner/planner.js", "planner/orvask-core.js"}
 EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt", LAUNCHER, SNAPSHOT_BATCH} | PLANNER
-# DLLs every Windows installation has; lower case.
-SYSTEM_DLLS = {
-    "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll",
-    "shell32.dll", "ole32.dll", "oleaut32.dll", "comdlg32.dll", "version.dll", "imm32.dll",
-    "shlwapi.dll", "uxtheme.dll", "winmm.dll", "ws2_32.dll", "psapi.dll", "ucrtbase.dll", "wtsapi32.dll",
-}
-OWN_IMPORTS = {"ORVASK_U.exe": {"globalmousehook.dll"}}
 
 
 def version_strings_present(data, version):
@@ -43,11 +39,9 @@ def check_program(path, version):
         return [f"objdump failed: {dump.stderr.strip()}"]
     if "file format pei-x86-64" not in dump.stdout or not re.search(r"^Magic\s+020b", dump.stdout, re.M):
         problems.append("not a PE32+ (x86-64) file")
-    allowed = SYSTEM_DLLS | OWN_IMPORTS.get(path.name, set())
-    imports = re.findall(r"DLL Name: (\S+)", dump.stdout)
-    if not imports:
+    if not re.findall(r"DLL Name: (\S+)", dump.stdout):
         problems.append("no imports found")
-    problems += [f"imports {dll}, not a system DLL" for dll in imports if dll.lower() not in allowed]
+    problems += [f"imports {dll}, not a known DLL" for dll in systemdlls.unknown_imports(path)]
     if not version_strings_present(path.read_bytes(), version):
         problems.append(f"no version resource with version {version}")
     return problems
