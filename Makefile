@@ -56,8 +56,10 @@ web: deps
 	@rm -rf $(WEB) && mkdir -p $(WEB)
 	@cp web/page/index.html web/page/planner.css web/page/planner.js $(WEBB)/web/orvask-core.js $(WEB)/
 
-# The last suite builds the zip twice from the committed tree (scripts/test-repro.sh), with all the
-# machine's cores.
+# Everything is built with all the machine's cores (`make test JOBS=2` for fewer); the suites then run
+# side by side as far as the cores go (scripts/test-all.sh), one of them building the zip twice from the
+# committed tree (scripts/test-repro.sh).
+test: JOBS := $(shell nproc)
 test: native release fuzz win web
 	@scripts/test-all.sh $(NATIVE) $(FUZZB) $(WIN) $(WEB)
 

@@ -11,12 +11,9 @@
 
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace {
-
-const char* const DecodeUsage =
-    "usage: orvask-calc decode IMAGE [--json | --japanese]\n"
-    "       orvask-calc decode --live [--json | --japanese] [--save FILE]";
 
 struct DecodeArgs {
     std::string image;
@@ -90,31 +87,29 @@ bool ParseDecodeArgs(const std::vector<std::string>& args, DecodeArgs& parsed, s
 
 }  // namespace
 
-int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+CommandOutcome DecodeCommand(const std::vector<std::string>& args)
 {
     DecodeArgs parsed;
     std::string strError;
     if (!ParseDecodeArgs(args, parsed, strError)) {
-        err << "orvask-calc decode: " << strError << "\n" << DecodeUsage << "\n";
-        return ExitBadInput;
+        return Failed(CommandOutcome::BadInput, strError);
     }
     if (parsed.live) {
-        return RunLiveDecode(parsed.request, out, err);
+        return RunLiveDecode(parsed.request);
     }
 
     std::string strText;
     CMemoryImage image;
     if (!ReadMemoryImageFile(parsed.image, strText, strError) ||
         !ParseMemoryImage(strText, parsed.image, image, strError)) {
-        err << "orvask-calc decode: " << strError << "\n";
-        return ExitBadInput;
+        return Failed(CommandOutcome::BadInput, strError, true);
     }
     DecodedSnapshot snapshot;
     if (!DecodeSnapshot(image, snapshot, strError)) {
-        err << "orvask-calc decode: " << strError << "\n";
-        return ExitFailure;
+        return Failed(CommandOutcome::Failure, strError);
     }
     // A saved snapshot names what saved it, as the live decode names the game.
+    std::ostringstream out;
     const SnapshotHeader header = ParseSnapshotHeader(strText);
     if (!header.strVersion.empty()) {
         if (parsed.request.form == DecodeForm::Text) {
@@ -124,5 +119,5 @@ int RunDecodeCommand(const std::vector<std::string>& args, std::ostream& out, st
         }
     }
     PrintSnapshot(out, snapshot, parsed.request.form);
-    return ExitOk;
+    return Printed(out.str());
 }

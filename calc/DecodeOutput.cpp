@@ -5,7 +5,9 @@
 #include "ActionResult.h"
 #include "GameStatsRule.h"
 #include "GameTables.h"
+#include "JsonText.h"
 #include "LocalTime.h"
+#include "SideSyntax.h"
 #include "Utf8.h"
 
 #include <exception>
@@ -185,6 +187,13 @@ std::string StatsText(const TeamStats& team, const DecodeWords& words)
     return strStats + words.statsImpossible;
 }
 
+// The pointed unit as show --attack takes it, or null without one.
+std::string TargetSideJson(bool bTargetOk, const TargetInfo& target)
+{
+    const std::string strSide = bTargetOk ? PinnedTargetText(target) : "";
+    return strSide.empty() ? "null" : JsonText(strSide);
+}
+
 void PrintJson(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
 {
     out << "{\"map_ok\": " << (bMapOk ? "true" : "false") << ", \"map\": {\"redUser\": " << map.redUser
@@ -195,7 +204,7 @@ void PrintJson(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetO
         << ", \"index\": " << target.index << ", \"rank\": " << target.rank
         << ", \"lightRevision\": " << target.lightRevision << ", \"abilityRevision\": " << target.abilityRevision
         << ", \"speedRevision\": " << target.speedRevision << ", \"reductionRow\": " << target.reductionRow
-        << ", \"time\": " << target.time << "}}\n";
+        << ", \"time\": " << target.time << "}, \"target_side\": " << TargetSideJson(bTargetOk, target) << "}\n";
 }
 
 void PrintText(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "CommandOutcome.h"
 #include "DecodeOutput.h"
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -19,9 +19,10 @@ struct LiveDecodeRequest {
 // decode --live: finds the running game as the overlay does, decodes one
 // snapshot through the overlay's reader, as one refresh reads it, and prints
 // it like a memory image's decode. When the game cannot be found or opened,
-// err names the step and its likely cause, no file is made and the result is
-// ExitGameNotRead. With a save path the snapshot file is made before the first
-// read (a name that exists or cannot be made is ExitBadInput) and written
-// whatever the decode found, also when a read failed (ExitGameNotRead then).
-// Only the Windows build reads a game; elsewhere it is a bad argument.
-int RunLiveDecode(const LiveDecodeRequest& request, std::ostream& out, std::ostream& err);
+// the error names the step and its likely cause, no file is made and the
+// outcome is GameNotRead. With a save path the snapshot file is made before the
+// first read (a name that exists or cannot be made is BadInput, the file at
+// fault) and written whatever the decode found, also when a read failed
+// (GameNotRead then). Only the Windows build reads a game; elsewhere it is
+// Unavailable.
+CommandOutcome RunLiveDecode(const LiveDecodeRequest& request);

@@ -1,7 +1,6 @@
 // decode --live on Windows: the overlay's own reader, one snapshot.
 #include "LiveDecode.h"
 
-#include "Commands.h"
 #include "DecodeOutput.h"
 #include "GameReadReport.h"
 #include "GameReader.h"
@@ -12,11 +11,9 @@
 #include "Utf8.h"
 
 #include <ctime>
-#include <ostream>
+#include <sstream>
 
 namespace {
-
-const char* const Who = "orvask-calc decode --live: ";
 
 std::wstring FromUtf8(const std::string& strText)
 {
@@ -39,21 +36,27 @@ std::string SnapshotText(const GameReader& reader, const CRecordingSource& recor
 
 }  // namespace
 
-int RunLiveDecode(const LiveDecodeRequest& request, std::ostream& out, std::ostream& err)
+CommandOutcome RunLiveDecode(const LiveDecodeRequest& request)
 {
+    CommandOutcome outcome;
+    outcome.strWho = "decode --live";
+    auto fail = [&outcome](CommandOutcome::Kind kind, const std::string& strWhy, bool bFileError = false) {
+        outcome.kind = kind;
+        outcome.strError = strWhy;
+        outcome.bImageError = bFileError;
+        return outcome;
+    };
     const std::wstring strGameCaption = request.caption ? FromUtf8(*request.caption) : std::wstring(GameWindowCaption);
     GameReader reader(strGameCaption);
     if (!reader.Attach()) {
-        err << Who << DescribeGameReadFailure(reader.LastFailure(), strGameCaption) << "\n";
-        return ExitGameNotRead;
+        return fail(CommandOutcome::GameNotRead, DescribeGameReadFailure(reader.LastFailure(), strGameCaption));
     }
     const DWORD dwProcessId = reader.LastFailure().processId;
 
     std::string strError;
     CNewFile file;
     if (request.savePath && !file.Create(*request.savePath, strError)) {
-        err << Who << "cannot save the snapshot: " << strError << "\n";
-        return ExitBadInput;
+        return fail(CommandOutcome::BadInput, "cannot save the snapshot: " + strError, true);
     }
 
     // As one refresh of the overlay reads; each address once, so that the
@@ -65,21 +68,19 @@ int RunLiveDecode(const LiveDecodeRequest& request, std::ostream& out, std::ostr
     if (request.savePath) {
         std::string strWriteError;
         if (!file.Write(SnapshotText(reader, recording), strWriteError)) {
-            err << Who << "cannot save the snapshot: " << strWriteError << "\n";
-            return ExitBadInput;
+            return fail(CommandOutcome::BadInput, "cannot save the snapshot: " + strWriteError, true);
         }
-        err << Who << "snapshot saved to " << *request.savePath << "\n";
+        outcome.notes.push_back("snapshot saved to " + *request.savePath);
     }
     if (!bDecoded) {
-        err << Who << strError << "\n";
-        return ExitFailure;
+        return fail(CommandOutcome::Failure, strError);
     }
     // A decode that failed on the game's values is a result; one that failed
     // because memory could not be read is not.
     if (reader.LastFailure().step != GameReadFailure::None) {
-        err << Who << DescribeGameReadFailure(reader.LastFailure(), strGameCaption) << "\n";
-        return ExitGameNotRead;
+        return fail(CommandOutcome::GameNotRead, DescribeGameReadFailure(reader.LastFailure(), strGameCaption));
     }
+    std::ostringstream out;
     if (request.form == DecodeForm::Text) {
         out << "Game: process " << dwProcessId << ", window caption beginning with \"" << ToUtf8(strGameCaption)
             << "\"\n";
@@ -87,5 +88,6 @@ int RunLiveDecode(const LiveDecodeRequest& request, std::ostream& out, std::ostr
         out << "ゲーム: プロセス " << dwProcessId << "、ウィンドウ名「" << ToUtf8(strGameCaption) << "」\n";
     }
     PrintSnapshot(out, snapshot, request.form);
-    return ExitOk;
+    outcome.strOut = out.str();
+    return outcome;
 }

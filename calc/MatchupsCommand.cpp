@@ -15,19 +15,9 @@
 #include <algorithm>
 #include <exception>
 #include <ostream>
+#include <sstream>
 
 namespace {
-
-const char* const MatchupsUsage =
-    "usage: orvask-calc matchups (--attack SIDE | --guard SIDE) [--level N] [--team red|blue] [--row N]\n"
-    "                            [--direction N] [--red-rank N] [--blue-rank N] [--brightness N]\n"
-    "                            [--attack-rank N] [--guard-rank N] [--attack-modifier N]\n"
-    "                            [--guard-modifier N] [--image FILE] [--json]\n"
-    "  --attack SIDE: that attacker against every unit as guard; --guard SIDE: every unit against that guard\n"
-    "  the units: genma 0..31 at --level (1..5, default 1) and genma-users 0..25 of --team (default red)\n"
-    "  at its map rank, each pinned; a unit at guard stands on --row (0..4, default 0)\n"
-    "  ranked by the figure in the guard's row from --direction (0 前, 1 斜, 2 斜, 3 後; default 0)\n"
-    "  SIDE and the other options: as in show (orvask-calc show --help)";
 
 const wchar_t* const DirectionNames[DirectionCount] = {L"前", L"斜", L"斜", L"後"};
 
@@ -137,34 +127,6 @@ void PrintText(std::ostream& out, const MatchupsOutcome& outcome)
 
 }  // namespace
 
-const char* MatchupsUsageText()
-{
-    return MatchupsUsage;
-}
-
-std::string SideText(const SideState& side, Side role)
-{
-    std::string strText;
-    if (side.kind == UnitKindGenma)
-        strText = "genma:" + std::to_string(side.index) + ":" + std::to_string(side.rank);
-    else if (IsGenmaUserKind(side.kind))
-        strText = (side.kind == UnitKindRedUser ? "red:" : "blue:") + std::to_string(side.index);
-    else
-        return "";
-    const struct {
-        const char* pszKey;
-        std::int32_t nValue;
-    } revisions[] = {{"light", side.lightRevision}, {"ability", side.abilityRevision}, {"speed", side.speedRevision}};
-    for (const auto& revision : revisions)
-        if (revision.nValue != 0)
-            strText += std::string(":") + revision.pszKey + "=" + std::to_string(revision.nValue);
-    if (role == Side::Attack && IsGenmaUserKind(side.kind))
-        strText += ":choice=" + std::to_string(side.techniqueChoice);
-    if (role == Side::Guard)
-        strText += ":row=" + std::to_string(side.reductionRow);
-    return strText + (side.pinned ? ":pinned=1" : "");
-}
-
 MatchupsOutcome RunMatchups(const std::vector<std::string>& args)
 {
     MatchupsOutcome outcome;
@@ -215,6 +177,9 @@ MatchupsOutcome RunMatchups(const std::vector<std::string>& args)
     } catch (const std::exception& e) {
         return fail(MatchupsOutcome::Failure, e.what());
     }
+    std::ostringstream out;
+    PrintMatchups(out, outcome);
+    outcome.strOut = out.str();
     return outcome;
 }
 
@@ -226,24 +191,7 @@ void PrintMatchups(std::ostream& out, const MatchupsOutcome& outcome)
         PrintText(out, outcome);
 }
 
-int RunMatchupsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+CommandOutcome MatchupsCommand(const std::vector<std::string>& args)
 {
-    const MatchupsOutcome outcome = RunMatchups(args);
-    switch (outcome.kind) {
-    case MatchupsOutcome::Help:
-        out << MatchupsUsage << "\n";
-        return ExitOk;
-    case MatchupsOutcome::BadInput:
-        err << "orvask-calc matchups: " << outcome.strError << "\n";
-        if (!outcome.bImageError)
-            err << MatchupsUsage << "\n";
-        return ExitBadInput;
-    case MatchupsOutcome::Failure:
-        err << "orvask-calc matchups: " << outcome.strError << "\n";
-        return ExitFailure;
-    case MatchupsOutcome::Listed:
-        break;
-    }
-    PrintMatchups(out, outcome);
-    return ExitOk;
+    return RunMatchups(args);
 }

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "CommandOutcome.h"
 #include "Matchups.h"
+#include "SideSyntax.h"
 
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-// What a matchups command line comes to: the table, the usage text asked
-// for, or the reason it could not be made.
-struct MatchupsOutcome {
-    enum Kind { Listed, Help, BadInput, Failure };
-    Kind kind = Listed;
-    std::string strError;      // BadInput, Failure: why, one line
-    bool bImageError = false;  // BadInput: the image file, not the command line
-    bool bJson = false;        // --json was given
+// What a matchups command line comes to: the table and its printed text,
+// the usage text asked for, or the reason it could not be made.
+struct MatchupsOutcome : CommandOutcome {
+    static constexpr Kind Listed = Done;
+    bool bJson = false;  // --json was given
     Side fixedRole = Side::Attack;
     std::int32_t direction = 0;
     std::wstring fixedTitle;       // the fixed side's label text
@@ -21,11 +20,6 @@ struct MatchupsOutcome {
 };
 
 MatchupsOutcome RunMatchups(const std::vector<std::string>& args);
-const char* MatchupsUsageText();
-
-// A stored side in show's SIDE syntax; the choice only for a genma-user
-// attacker, the row only for a guard.
-std::string SideText(const SideState& side, Side role);
 
 // The table as matchups prints it: one JSON object, or readable text.
 void PrintMatchups(std::ostream& out, const MatchupsOutcome& outcome);

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,30 +29,6 @@ std::vector<std::wstring> TechniqueNames(std::int32_t nUser)
         names.push_back(strName);
     }
     return names;
-}
-
-}  // namespace
-
-bool ParseNamesArguments(const std::vector<std::string>& args, bool& bJson, std::string& strError)
-{
-    bJson = args.size() == 1 && args[0] == "--json";
-    if (!args.empty() && !bJson) {
-        strError = "unexpected '" + args[0] + "'";
-        return false;
-    }
-    return true;
-}
-
-int RunNamesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
-{
-    bool bJson = false;
-    std::string strError;
-    if (!ParseNamesArguments(args, bJson, strError)) {
-        err << "orvask-calc names: " << strError << "\nusage: orvask-calc names [--json]\n";
-        return ExitBadInput;
-    }
-    PrintNames(out, bJson);
-    return ExitOk;
 }
 
 void PrintNames(std::ostream& out, bool bJson)
@@ -80,4 +57,16 @@ void PrintNames(std::ostream& out, bool bJson)
             out << (t ? ", " : "  choice ") << t << "=" << ToUtf8(techniques[t]);
         out << "\n";
     }
+}
+
+}  // namespace
+
+CommandOutcome NamesCommand(const std::vector<std::string>& args)
+{
+    const bool bJson = args.size() == 1 && args[0] == "--json";
+    if (!args.empty() && !bJson)
+        return Failed(CommandOutcome::BadInput, "unexpected '" + args[0] + "'");
+    std::ostringstream out;
+    PrintNames(out, bJson);
+    return Printed(out.str());
 }

@@ -21,13 +21,6 @@
 
 namespace {
 
-const char* const ShowUsage =
-    "usage: orvask-calc show [--attack SIDE] [--guard SIDE] [--red-rank N] [--blue-rank N]\n"
-    "                        [--brightness N] [--attack-rank N] [--guard-rank N]\n"
-    "                        [--attack-modifier N] [--guard-modifier N] [--image FILE] [--json]\n"
-    "  SIDE: genma:INDEX:RANK, red:INDEX or blue:INDEX, then any of :light=N :ability=N\n"
-    "        :speed=N :row=N :choice=N :pinned=0|1";
-
 void PrintJsonTitle(std::ostream& out, const char* pszName, const FrameTitle& title)
 {
     out << "\"" << pszName << "\": {\"text\": " << JsonText(title.text) << ", \"text_color\": " << title.crText
@@ -99,11 +92,6 @@ void PrintTextTable(std::ostream& out, const char* pszTitle, const char* pszHead
 
 }  // namespace
 
-const char* ShowUsageText()
-{
-    return ShowUsage;
-}
-
 ShowOutcome RunShow(const std::vector<std::string>& args)
 {
     ShowOutcome outcome;
@@ -139,6 +127,9 @@ ShowOutcome RunShow(const std::vector<std::string>& args)
     } catch (const std::exception& e) {
         return fail(ShowOutcome::Failure, e.what());
     }
+    std::ostringstream out;
+    PrintFrame(out, outcome.frame, outcome.bJson);
+    outcome.strOut = out.str();
     return outcome;
 }
 
@@ -172,24 +163,7 @@ void PrintFrame(std::ostream& out, const OverlayFrame& frame, bool bJson)
     PrintTextTable(out, "magic damage", "row | 前 | 斜 | 斜 | 後; * guard's row", frame.lower.texts, &frame.lower);
 }
 
-int RunShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+CommandOutcome ShowCommand(const std::vector<std::string>& args)
 {
-    const ShowOutcome outcome = RunShow(args);
-    switch (outcome.kind) {
-    case ShowOutcome::Help:
-        out << ShowUsage << "\n";
-        return ExitOk;
-    case ShowOutcome::BadInput:
-        err << "orvask-calc show: " << outcome.strError << "\n";
-        if (!outcome.bImageError)
-            err << ShowUsage << "\n";
-        return ExitBadInput;
-    case ShowOutcome::Failure:
-        err << "orvask-calc show: " << outcome.strError << "\n";
-        return ExitFailure;
-    case ShowOutcome::Shown:
-        break;
-    }
-    PrintFrame(out, outcome.frame, outcome.bJson);
-    return ExitOk;
+    return RunShow(args);
 }

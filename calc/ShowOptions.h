@@ -3,6 +3,7 @@
 #include "MapInfo.h"
 #include "RevisionSettings.h"
 #include "SideState.h"
+#include "WholeNumber.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,9 +34,6 @@ struct ExtraOptions {
 // option given twice: the last one stands.
 bool ParseShowOptions(const std::vector<std::string>& args, ShowOptions& options, std::string& strError,
                       const ExtraOptions* pExtra = nullptr);
-
-// A whole decimal number (optional sign) that fits in int32.
-bool ParseInt(const std::string& strText, std::int32_t& nValue);
 
 // The panel's settings as the overlay receives them: through the range
 // check; the last one stands.

@@ -5,19 +5,13 @@
 #include "SnapshotImage.h"
 
 #include <ctime>
-#include <ostream>
 
-int RunSnapshotNameCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+CommandOutcome SnapshotNameCommand(const std::vector<std::string>& args)
 {
-    if (!args.empty()) {
-        err << "orvask-calc snapshot-name: takes no arguments\n";
-        return ExitBadInput;
-    }
+    if (!args.empty())
+        return Failed(CommandOutcome::BadInput, "takes no arguments");
     const std::string strName = SnapshotFileName(std::time(nullptr));
-    if (strName.empty()) {
-        err << "orvask-calc snapshot-name: the local time is not known\n";
-        return ExitFailure;
-    }
-    out << strName << "\n";
-    return ExitOk;
+    if (strName.empty())
+        return Failed(CommandOutcome::Failure, "the local time is not known");
+    return Printed(strName + "\n");
 }

@@ -1,12 +1,15 @@
-// Started as administrator beside a pair that runs without, the overlay asks
-// the running overlay to end, waits for both programs' locks and takes the
-// pair's place; when the running pair does not end in time, the new start
-// says so and ends. Wine reports every process as elevated, so these tests
-// stage an overlay built to take its own and the running overlay's elevation
-// from the test (ORVASK_UWithElevationSeam); finding the running overlay,
-// the request to end, the wait for the locks and the new pair are the real
-// ones. Which elevations lead to a take-over is tested natively
-// (SecondStartTest).
+// Started as administrator beside a pair of its account that runs without,
+// the overlay asks the running overlay to end, waits for both programs' locks
+// and takes the pair's place; when the running pair does not end in time, or
+// is one it does not take over (elevated already, another account's, or one
+// whose account and rights cannot be read), the new start says why and ends.
+// Wine reports every process as elevated and runs all as one user, so these
+// tests stage an overlay built to take its own and the running overlay's
+// elevation, and the running overlay's account, from the test
+// (ORVASK_UWithElevationSeam); finding the running overlay, reading its
+// token, the request to end, the wait for the locks, the box and the new pair
+// are the real ones. Which rights lead to a take-over is tested natively
+// against Windows' documented rules (SecondStartTest).
 #include "AdministratorStartNotice.h"
 #include "ProcessWindows.h"
 #include "ProgramPair.h"
@@ -23,19 +26,23 @@ constexpr UINT TrayIconMessage = WM_USER + 255;
 // of a program adds some.
 constexpr DWORD TakeOverDeadlineMs = 30000;
 
-// The elevations the staged overlay reports for the starts made meanwhile.
+// The rights the staged overlay reports for the starts made meanwhile: its
+// own elevation, the running overlay's ("unreadable" too), and whether that
+// one runs as another account.
 class CElevationsForNextStart
 {
 public:
-    CElevationsForNextStart(const wchar_t* pszOwn, const wchar_t* pszOwner)
+    CElevationsForNextStart(const wchar_t* pszOwn, const wchar_t* pszOwner, const wchar_t* pszOwnerAccount = nullptr)
     {
         SetEnvironmentVariableW(L"ORVASK_TEST_OWN_ELEVATION", pszOwn);
         SetEnvironmentVariableW(L"ORVASK_TEST_OWNER_ELEVATION", pszOwner);
+        SetEnvironmentVariableW(L"ORVASK_TEST_OWNER_ACCOUNT", pszOwnerAccount);
     }
     ~CElevationsForNextStart()
     {
         SetEnvironmentVariableW(L"ORVASK_TEST_OWN_ELEVATION", nullptr);
         SetEnvironmentVariableW(L"ORVASK_TEST_OWNER_ELEVATION", nullptr);
+        SetEnvironmentVariableW(L"ORVASK_TEST_OWNER_ACCOUNT", nullptr);
     }
 };
 
@@ -69,7 +76,6 @@ bool StartStagedPair(CProgramPair& pair)
     return pair.Start(options) && pair.FindWindows();
 }
 
-// Whether one of the window's controls reads strText.
 }  // namespace
 
 TEST(AdministratorStart, AnElevatedStartEndsThePairRunningWithoutAndTakesItsPlace)
@@ -151,4 +157,44 @@ TEST(AdministratorStart, ASecondStartAtTheSameLevelStillEndsAtOnceAndLeavesThePa
     EXPECT_FALSE(bHadDialog);
     EXPECT_TRUE(pair.IsOverlayRunning());
     EXPECT_TRUE(pair.IsPanelRunning());
+}
+
+TEST(AdministratorStart, AnElevatedStartThatDoesNotTakeOverSaysWhyBeforeAnyWindowAndLeavesThePair)
+{
+    CProgramPair pair;
+    ASSERT_TRUE(StartStagedPair(pair)) << pair.Problem();
+    const struct {
+        const char* what;
+        const wchar_t* pszOwner;
+        const wchar_t* pszOwnerAccount;
+        const wchar_t* pszNotice;
+    } cases[] = {
+        {"the running pair is elevated already", L"elevated", nullptr, AdministratorStartAlreadyElevatedText},
+        {"the running pair is another account's", L"normal", L"other", AdministratorStartOtherAccountText},
+        {"the running pair's account and rights cannot be read", L"unreadable", nullptr,
+         AdministratorStartUnknownPairText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CElevationsForNextStart elevations(L"elevated", c.pszOwner, c.pszOwnerAccount);
+        COtherOverlay elevated(pair.StartAnotherOverlay());
+        ASSERT_TRUE(elevated.Process());
+        HWND hBox = nullptr;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                hBox = DialogOf(elevated.Id());
+                return (hBox && HasControlReading(hBox, c.pszNotice)) || HasEnded(elevated.Process());
+            },
+            TakeOverDeadlineMs))
+            << "the player was not told";
+        ASSERT_FALSE(HasEnded(elevated.Process()));
+        // The box is the start's only dialog: no overlay window, no panel.
+        EXPECT_EQ(TopLevelWindowsOf(elevated.Id(), L"#32770"), std::vector<HWND>{hBox});
+        EXPECT_TRUE(ChildProcesses(elevated.Id(), PanelExeName).empty());
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(WaitFor([&] { return HasEnded(elevated.Process()); })) << "the start did not end after its box";
+        // The running pair was never asked to end.
+        EXPECT_TRUE(pair.IsOverlayRunning());
+        EXPECT_TRUE(pair.IsPanelRunning());
+    }
 }

@@ -1,13 +1,17 @@
 // Faults on the game's side while the overlay is shown: the game closed and
-// started again, and its memory holding values the game never writes.
+// started again, a stand-in for a game that does not answer, and its memory
+// holding values the game never writes.
 #include "LivePairTest.h"
 #include "OverlayReadback.h"
+#include "RemoteRead.h"
 #include "SnapshotDecoder.h"
 #include "WaitFor.h"
+#include "WindowFinder.h"
 #include "XdoTool.h"
 
 #include <algorithm>
 #include <climits>
+#include <cwchar>
 #include <string>
 #include <thread>
 
@@ -117,6 +121,7 @@ private:
 constexpr int FollowedGenma = 1;
 constexpr int OtherGenma = 5;
 constexpr int PinnedGenma = 27;
+constexpr int StandInGenma = 9;
 
 enum class Pointed { Genma, RedUser, BlueUser };
 
@@ -194,6 +199,50 @@ TEST_F(OverlayThroughGameFaults, AnswersAtOnceBesideAProgramThatAnswersLateAndFi
     ASSERT_TRUE(Game().Start());
     ASSERT_TRUE(Game().PointAtGenma(OtherGenma));
     EXPECT_TRUE(OverlayShows(Following())) << "the overlay does not follow the new game";
+}
+
+// When a window stops answering, Windows hides it and shows a stand-in of
+// class "Ghost" in its place, captioned as the window with " (Not
+// Responding)" appended and owned by another process. Here a simulator with
+// that class and caption plays it, holding another battle: unlike the
+// desktop window manager's, its memory can be read, so an overlay that took
+// it would show its genma and, reading it without fault, stay with it.
+TEST_F(OverlayThroughGameFaults, ReadsNothingFromAStandInForAGameThatDoesNotAnswerAndFollowsTheGameThatStarts)
+{
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(FollowedGenma));
+    const OverlayFigures before = ReadOverlayFigures(Pair().OverlayWindow());
+    Game().Stop();
+
+    const std::string strImage = HostPathOnWine(EXAMPLE_IMAGE);
+    wchar_t szPointed[48] = {};
+    std::swprintf(szPointed, 48, L" --set 0x%x=%d", static_cast<unsigned>(AddrPointedUnit),
+                  static_cast<int>(GenmaIdentifierTable[StandInGenma]));
+    CSimProcess standIn;
+    ASSERT_TRUE(
+        standIn.StartWithClass(StandInWindowClass, UniqueGameCaption() + L" (Not Responding)",
+                               L"--image \"" + std::wstring(strImage.begin(), strImage.end()) + L"\"" + szPointed));
+    ::SetWindowPos(standIn.Window(), HWND_TOP, 0, 300, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    RECT rcStandIn = {};
+    ::GetWindowRect(standIn.Window(), &rcStandIn);
+    // The overlay shown over the stand-in, through several of the searches it
+    // makes about once a second while no game is found.
+    MoveMouse(CenterOf(rcStandIn));
+    OverlayFigures shown = before;
+    EXPECT_TRUE(HoldsFor(
+        [&] { return Pair().IsOverlayRunning() && (shown = ReadOverlayFigures(Pair().OverlayWindow())) == before; },
+        3 * SeveralRefreshesMs))
+        << "over the stand-in the overlay changed to" << ::testing::PrintToString(shown);
+    RECT rcOverlay = {}, rcBoth = {};
+    EXPECT_TRUE(WaitFor([&] {
+        return IsRegionShown(Pair().OverlayWindow()) && ::GetWindowRect(Pair().OverlayWindow(), &rcOverlay) &&
+               ::IntersectRect(&rcBoth, &rcOverlay, &rcStandIn);
+    })) << "the overlay is not shown over the stand-in";
+
+    // The game starts beside the stand-in and is followed.
+    ASSERT_TRUE(Game().Start());
+    ASSERT_TRUE(Game().PointAtGenma(OtherGenma));
+    EXPECT_TRUE(OverlayShows(Following())) << "the overlay does not follow the game started beside the stand-in";
+    MoveMouse(BareDesktop);
 }
 
 TEST_F(OverlayThroughGameFaults, KeepsItsLastFiguresWhileTheGameMemoryHoldsImpossibleValues)

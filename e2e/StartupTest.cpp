@@ -1,6 +1,8 @@
 // Starting the overlay: it starts its own panel from its own folder and binds
 // it, whatever the current directory, also on a machine too busy to start the
-// panel quickly; a second overlay and an overlay without its panel end at once.
+// panel quickly; a second overlay (with a word when started as administrator)
+// and an overlay without its panel end at once.
+#include "AdministratorStartNotice.h"
 #include "DesktopBackdrop.h"
 #include "MessageNames.h"
 #include "PanelStartNotice.h"
@@ -15,8 +17,21 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace {
+
+bool IsThisProcessElevated()
+{
+    HANDLE hToken = nullptr;
+    TOKEN_ELEVATION elevation{};
+    DWORD cbReturned = 0;
+    const bool bRead = OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &hToken) &&
+                       GetTokenInformation(hToken, TokenElevation, &elevation, sizeof elevation, &cbReturned);
+    if (hToken)
+        CloseHandle(hToken);
+    return bRead && elevation.TokenIsElevated;
+}
 
 constexpr DWORD HeldStoppedMs = 600, HeldRunningMs = 60;  // of every 660 ms
 constexpr DWORD HeldAtLeastMs = 6000;
@@ -107,26 +122,44 @@ TEST(ProgramStartup, StartedFromAnotherFolderTheOverlayStartsAndBindsItsOwnPanel
     EXPECT_TRUE(WaitFor([&] { return IsRegionShown(pair.PanelWindow()); })) << "a long right hold did not show it";
 }
 
-TEST(ProgramStartup, ASecondOverlayEndsAtOnceWithoutAWindow)
+// Started the same way as the running pair, a second overlay leaves it be.
+// Without elevation it ends at once without a window. Elevated (Wine reports
+// every process so), it is a start as administrator beside its own account's
+// elevated pair: it says so in one box and ends once that is closed. The two
+// tokens' accounts and elevation are read for real here; the staged overlay
+// of AdministratorStartTest shows the start without elevation under Wine.
+TEST(ProgramStartup, ASecondOverlayLeavesThePairAndSpeaksOnlyWhenStartedAsAdministrator)
 {
     CProgramPair pair;
     ASSERT_TRUE(pair.Start());
     ASSERT_TRUE(pair.FindWindows()) << pair.Problem();
+    // The programs run as this test does.
+    const bool bElevated = IsThisProcessElevated();
 
     const HANDLE hSecond = pair.StartAnotherOverlay();
     ASSERT_TRUE(hSecond);
     const DWORD dwSecondId = GetProcessId(hSecond);
-    bool bHadDialog = false;
+    std::set<HWND> dialogs;  // every dialog of the second start, as seen
+    HWND hBox = nullptr;
     const bool bEnded = WaitFor([&] {
-        bHadDialog = bHadDialog || DialogOf(dwSecondId);
+        if (const HWND hDialog = DialogOf(dwSecondId)) {
+            dialogs.insert(hDialog);
+            if (HasControlReading(hDialog, AdministratorStartAlreadyElevatedText)) {
+                hBox = hDialog;
+                PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+            }
+        }
         return HasEnded(hSecond);
     });
+    const bool bStartedPanel = !ChildProcesses(dwSecondId, PanelExeName).empty();
     CProgramPair::EndPanelsStartedBy(dwSecondId);
     TerminateProcess(hSecond, 1);
     CloseHandle(hSecond);
 
     EXPECT_TRUE(bEnded);
-    EXPECT_FALSE(bHadDialog);
+    EXPECT_EQ(dialogs.size(), hBox ? 1u : 0u) << "a window beside the box, or no box";
+    EXPECT_FALSE(bStartedPanel);
+    EXPECT_EQ(hBox != nullptr, bElevated) << (bElevated ? "the elevated start said nothing" : "a normal start spoke");
     EXPECT_TRUE(pair.IsOverlayRunning());
     EXPECT_TRUE(pair.IsPanelRunning());
 }

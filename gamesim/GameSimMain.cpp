@@ -27,7 +27,7 @@ int Fail(const std::wstring& strMessage, int nExitCode)
 // registered message each, as the game changes its memory during play.
 int SendToRunning(const SimOptions& options)
 {
-    HWND hSim = FindWindowW(GameSimWindowClass, options.strCaption.c_str());
+    HWND hSim = FindWindowW(options.strClass.c_str(), options.strCaption.c_str());
     if (!hSim)
         return Fail(L"no running simulator with this caption", GameSimExitBadArguments);
     const UINT uMessage = RegisterWindowMessageW(GameSimSetDwordMessage);
@@ -75,7 +75,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int)
 
     CSimWindow window;
     window.SetAnswerLate(options.dwAnswerLateMs);
-    if (!window.Create(hInstance, options.strCaption, options.bHidden, options.bMaximized))
+    if (!window.Create(hInstance, options.strClass, options.strCaption, options.bHidden, options.bMaximized))
         return Fail(L"cannot create the window", GameSimExitNoMemory);
 
     MSG msg;

@@ -1,6 +1,7 @@
 #include "SimOptions.h"
 
 #include "GameCaption.h"
+#include "GameSimProtocol.h"
 #include "MemoryImage.h"
 
 #include <filesystem>
@@ -42,6 +43,7 @@ bool ParseSimOptions(const std::vector<std::wstring>& args, SimOptions& options,
 {
     options = SimOptions();
     options.strCaption = GameWindowCaption;
+    options.strClass = GameSimWindowClass;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::wstring& strArg = args[i];
         const bool bHasValue = i + 1 < args.size();
@@ -67,6 +69,13 @@ bool ParseSimOptions(const std::vector<std::wstring>& args, SimOptions& options,
             options.dwAnswerLateMs = static_cast<std::uint32_t>(dwMs);
         } else if (strArg == L"--caption" && bHasValue) {
             options.strCaption = args[++i];
+        } else if (strArg == L"--class" && bHasValue) {
+            options.strClass = args[++i];
+            // The platform's limit for a class name.
+            if (options.strClass.empty() || options.strClass.size() > 255) {
+                strError = L"--class: expected a name of 1..255 characters";
+                return false;
+            }
         } else if (strArg == L"--set" && bHasValue) {
             std::string strPair = Narrow(args[++i]);
             const std::size_t nEqual = strPair.find('=');

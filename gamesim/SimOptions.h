@@ -11,6 +11,9 @@
 //   --hidden           create the window hidden
 //   --maximized        fill the screen, as a game usually does
 //   --caption TEXT     window caption instead of the game's
+//   --class NAME       window class instead of the simulator's own (e.g.
+//                      "Ghost", to stand in for the window the system shows
+//                      in place of one that does not answer)
 //   --to-running       no window: send the values to the running simulator
 //                      with this caption (a scripted game), then end
 //   --answer-late MS   answer every message another thread sends to the
@@ -23,6 +26,7 @@ struct SimOptions {
     bool bToRunning = false;
     std::uint32_t dwAnswerLateMs = 0;
     std::wstring strCaption;
+    std::wstring strClass;
     std::vector<std::pair<std::uint32_t, std::int32_t>> values;  // in the order given; later ones win
 };
 

@@ -62,7 +62,8 @@ std::int32_t Read(std::uint32_t dwAddress)
 
 }  // namespace
 
-bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strCaption, bool bHidden, bool bMaximized)
+bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strClass, const std::wstring& strCaption, bool bHidden,
+                        bool bMaximized)
 {
     m_uSetDwordMsg = RegisterWindowMessageW(GameSimSetDwordMessage);
 
@@ -71,7 +72,7 @@ bool CSimWindow::Create(HINSTANCE hInstance, const std::wstring& strCaption, boo
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = GameSimWindowClass;
+    wc.lpszClassName = strClass.c_str();
     RegisterClassW(&wc);
 
     RECT rc = {0, 0, 2 * Margin + LabelWidth + ControlWidth,

@@ -10,7 +10,8 @@
 class CSimWindow
 {
 public:
-    bool Create(HINSTANCE hInstance, const std::wstring& strCaption, bool bHidden, bool bMaximized);
+    bool Create(HINSTANCE hInstance, const std::wstring& strClass, const std::wstring& strCaption, bool bHidden,
+                bool bMaximized);
     // Every message another thread sends to the window waits this long for
     // its answer (0: none), as with a program busy loading.
     void SetAnswerLate(DWORD dwMilliseconds) { m_dwAnswerLateMs = dwMilliseconds; }

@@ -2,9 +2,9 @@
 """check-dist.py ZIP VERSION_FILE: checks a release zip. It must hold exactly
 the players' files in one folder; every program must be a 64-bit PE (PE32+)
 that imports only the system's known DLLs (systemdlls.py says why; the
-overlay loads our hook library by its full path) and carries the release
-version in its version resource. The Linux launcher script must be stored executable, with
-LF line ends. The snapshot batch file must read right in any console code page:
+overlay loads our hook library by its full path), carries the release
+version in its version resource and no debugging section. The Linux launcher
+script must be stored executable, with LF line ends. The snapshot batch file must read right in any console code page:
 UTF-8 without a byte-order mark, CRLF line ends, nothing but ASCII before it
 switches the console to UTF-8, and the console's code page restored before it
 waits for a key. The planner page must load nothing but its own files. Prints each finding and exits 1 when any check failed."""
@@ -44,6 +44,10 @@ def check_program(path, version):
     problems += [f"imports {dll}, not a known DLL" for dll in systemdlls.unknown_imports(path)]
     if not version_strings_present(path.read_bytes(), version):
         problems.append(f"no version resource with version {version}")
+    headers = subprocess.run([OBJDUMP, "-h", str(path)], capture_output=True, text=True)
+    debug = sorted(set(re.findall(r"^\s*\d+\s+(\.debug\S*)", headers.stdout, re.M)))
+    if headers.returncode != 0 or debug:
+        problems.append("carries debugging sections: " + (", ".join(debug) or headers.stderr.strip()))
     return problems
 
 

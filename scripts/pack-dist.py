@@ -3,6 +3,7 @@
 the players' programs, the read-me, the Linux launcher script and the planner
 page (WEB_DIR, as make web builds it, into planner/) into one zip whose entries
 sit in a folder orvask-VERSION/, so unpacking gives a folder of their own. The
+programs go in stripped of their symbols and debugging sections. The
 players' batch files (SNAPSHOT_BATCH) sit beside the launcher and go in as they
 are: UTF-8 without a byte-order mark, CRLF line ends.
 
@@ -15,7 +16,9 @@ then every file in it under its path in the zip."""
 import hashlib
 import os
 import stat
+import subprocess
 import sys
+import tempfile
 import time
 import zipfile
 from pathlib import Path
@@ -29,6 +32,7 @@ PROGRAMS = [
 ]
 # The planner page: it runs from these files alone, opened from disk.
 PLANNER = ["index.html", "planner.css", "planner.js", "orvask-core.js"]
+STRIP = "x86_64-w64-mingw32-strip"
 # Saves a snapshot of what the overlay reads, by a double click.
 SNAPSHOT_BATCH = "スナップショット保存.bat"
 
@@ -38,6 +42,20 @@ def readme_for_windows(text, version):
     # with a byte-order mark, and wants CRLF line ends.
     text = text.replace("@VERSION@", version).replace("\r\n", "\n").replace("\n", "\r\n")
     return "\ufeff".encode("utf-8") + text.encode("utf-8")
+
+
+def stripped(path):
+    # Players need neither the symbols nor the debugging sections (most of
+    # them the static runtime's). strip writes the time of its run into the PE
+    # header unless SOURCE_DATE_EPOCH gives one: 0, as the linker writes it.
+    with tempfile.TemporaryDirectory() as tmp:
+        out = Path(tmp) / path.name
+        try:
+            subprocess.run([STRIP, "--strip-all", "-o", str(out), str(path)], check=True,
+                           env=dict(os.environ, SOURCE_DATE_EPOCH="0"))
+        except (OSError, subprocess.CalledProcessError) as error:
+            sys.exit(f"pack-dist.py: {STRIP} failed on {path}: {error}")
+        return out.read_bytes()
 
 
 def entry_date():
@@ -81,7 +99,7 @@ def main(argv):
 
     folder = f"orvask-{version}"
     # Name in the zip: (contents, mode).
-    files = {f"{folder}/{Path(p).name}": ((build / p).read_bytes(), 0o644) for p in PROGRAMS}
+    files = {f"{folder}/{Path(p).name}": (stripped(build / p), 0o644) for p in PROGRAMS}
     files[f"{folder}/README.txt"] = (readme_for_windows(readme.read_text(encoding="utf-8"), version), 0o644)
     # The launcher keeps its LF line ends.
     files[f"{folder}/{launcher.name}"] = (launcher.read_bytes(), 0o755)

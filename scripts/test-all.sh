@@ -1,38 +1,23 @@
 #!/bin/bash
-# Runs every suite (native, fuzz, Wine, the Linux launcher, the planner page, the players' zip built twice),
-# then prints one summary line per suite and a total. Exits non-zero when any suite failed.
+# Runs every suite (native, fuzz, Wine, the Linux launcher, the planner page, the test runner's own, the
+# players' zip built twice) side by side as far as the machine's cores go, each suite's output printed whole
+# in turn, then one summary line per suite and a total (scripts/suite-runner.sh). Exits non-zero when any
+# suite failed, by its count or by its exit status.
 NATIVE=$1 FUZZB=$2 WIN=$3 WEB=$4
 here=$(cd "$(dirname "$0")" && pwd)
-status=0
-summary=()
+. "$here/suite-runner.sh"
 
-run_suite() {  # name, command...
-  local name=$1; shift
-  local line
-  line=$("$@" | tee /dev/stderr | grep -E "^$name: [0-9]+ passed, [0-9]+ failed" | tail -1)
-  local rc=${PIPESTATUS[0]}
-  [ -z "$line" ] && line="$name: 0 passed, 1 failed"
-  [ "$rc" != 0 ] && status=1
-  summary+=("$line")
-}
-
-run_suite native "$here/run-ctest-suite.sh" native "$NATIVE"
-run_suite fuzz "$here/run-fuzz.sh" "$FUZZB"
-if [ -x "$here/run-wine-tests.sh" ]; then
-  run_suite wine "$here/run-wine-tests.sh" "$WIN"
-fi
-run_suite launcher "$here/test-launcher.sh" "$WIN"
-run_suite web "$here/run-web-tests.sh" "$WEB" "$NATIVE/calc/orvask-calc"
-run_suite repro "$here/test-repro.sh"
-
-echo
-echo "==== summary ===="
-passed=0 failed=0
-for l in "${summary[@]}"; do
-  echo "$l"
-  p=$(sed -E 's/.*: ([0-9]+) passed.*/\1/' <<<"$l"); f=$(sed -E 's/.*passed, ([0-9]+) failed.*/\1/' <<<"$l")
-  passed=$((passed + p)); failed=$((failed + f))
-done
-echo "total: $passed passed, $failed failed"
-[ "$failed" != 0 ] && status=1
-exit $status
+# The suites share no folder they write, and each Wine suite has a display and a prefix of its own. The
+# second number is how many cores a suite keeps busy: ctest runs two programs at a time, the Wine suites one
+# program beside its server and display. The zip's two builds take the cores the others leave, or every
+# core, after the others, on a machine with few.
+cores=${SUITE_CORES:-$(nproc)}
+repro_jobs=${REPRO_JOBS:-$((cores > 12 ? cores - 10 : cores))}
+add_suite native 2 "$here/run-ctest-suite.sh" native "$NATIVE"
+add_suite fuzz 1 "$here/run-fuzz.sh" "$FUZZB"
+add_suite wine 2 "$here/run-wine-tests.sh" "$WIN"
+add_suite launcher 2 "$here/test-launcher.sh" "$WIN"
+add_suite web 2 "$here/run-web-tests.sh" "$WEB" "$NATIVE/calc/orvask-calc"
+add_suite runner 1 "$here/test-suite-runner.sh"
+add_suite repro "$repro_jobs" env REPRO_JOBS="$repro_jobs" "$here/test-repro.sh"
+SUITE_CORES=$cores run_suites

@@ -1,6 +1,10 @@
 #include "Commands.h"
 
+#include "DecodeOutput.h"
+#include "GameTables.h"
 #include "LocalTime.h"
+#include "MemoryImage.h"
+#include "SideSyntax.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +78,62 @@ TEST_F(DecodeCommandTest, JsonOfAGoodImage)
                   "{\"kind\": 3, \"index\": 1, "
                   "\"rank\": 3, \"lightRevision\": 2, \"abilityRevision\": 4, \"speedRevision\": 4, "
                   "\"reductionRow\": 1, \"time\": " +
-                  std::to_string(LocalTime(10, 0)) + "}}\n");
+                  std::to_string(LocalTime(10, 0)) +
+                  "}, \"target_side\": \"genma:1:3:light=2:ability=4:speed=4:row=1:pinned=1\"}\n");
+}
+
+// The pointed unit in the SIDE syntax, as a pin stores it: what show --attack
+// reads back into the decoded fields (a genma-user's rank is its team's map
+// rank, so it is not written); null when the target decode failed or no unit
+// is pointed at.
+TEST_F(DecodeCommandTest, TargetSideIsThePointedUnitAsShowTakesIt)
+{
+    const struct {
+        const char* pszExtra;  // appended: later lines replace earlier values
+        const char* pszSide;   // nullptr: null
+    } cases[] = {
+        {"", "genma:1:3:light=2:ability=4:speed=4:row=1:pinned=1"},
+        {"0xa0eb40 0x9070e8\n0xa0eb2c 100\n", "red:0:ability=4:pinned=1"},  // the red genma-user, row 0
+        {"0xa0eb40 0x907154\n", "blue:1:ability=4:row=1:pinned=1"},
+        {"0xa0eb74 0\n0xa0eb78 1\n0xa0eb88 0\n", "genma:1:1:light=2:ability=-4:speed=-4:row=1:pinned=1"},
+        {"0xa0eb40 7\n", nullptr},   // nothing pointed at
+        {"0xa0eb2c 85\n", nullptr},  // unknown damage percentage: the target decode failed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszExtra);
+        const std::string strImage = std::string(BattleImage) + c.pszExtra;
+        const CommandRun run = Decode({WriteImage(strImage), "--json"});
+        ASSERT_EQ(run.code, 0) << run.err;
+        const std::string strKey = "\"target_side\": ";
+        const std::string::size_type nKey = run.out.find(strKey);
+        ASSERT_NE(nKey, std::string::npos) << run.out;
+        const std::string strValue = run.out.substr(nKey + strKey.size());
+        if (!c.pszSide) {
+            EXPECT_EQ(strValue, "null}\n");
+            continue;
+        }
+        EXPECT_EQ(strValue, "\"" + std::string(c.pszSide) + "\"}\n");
+
+        CMemoryImage image;
+        std::string strError;
+        ASSERT_TRUE(ParseMemoryImage(strImage, "test", image, strError)) << strError;
+        DecodedSnapshot snapshot;
+        ASSERT_TRUE(DecodeSnapshot(image, snapshot, strError)) << strError;
+        const TargetInfo& target = snapshot.target;
+        SideState side;
+        ASSERT_TRUE(ParseSide(c.pszSide, side, strError)) << strError;
+        EXPECT_EQ(side.kind, target.kind);
+        EXPECT_EQ(side.index, target.index);
+        if (side.kind == UnitKindGenma) {
+            EXPECT_EQ(side.rank, target.rank);
+        }
+        EXPECT_EQ(side.lightRevision, target.lightRevision);
+        EXPECT_EQ(side.abilityRevision, target.abilityRevision);
+        EXPECT_EQ(side.speedRevision, target.speedRevision);
+        EXPECT_EQ(side.reductionRow, target.reductionRow);
+        EXPECT_EQ(side.techniqueChoice, 0);
+        EXPECT_TRUE(side.pinned);
+    }
 }
 
 TEST_F(DecodeCommandTest, ReadableTextNamesTheUnits)

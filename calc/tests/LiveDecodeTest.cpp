@@ -112,6 +112,28 @@ TEST(LiveDecode, NoVisibleGameWindowIsNamedAsTheFailedStep)
     }
 }
 
+// The window Windows shows in place of one that does not answer (class
+// "Ghost", the caption with " (Not Responding)" appended, another process's)
+// is played by a simulator with that class, whose memory can be read here.
+TEST(LiveDecode, AStandInForAGameThatDoesNotAnswerIsNotTheGame)
+{
+    const std::wstring strCaption = UniqueGameCaption();
+    const std::wstring strImageArgs = L"--image \"" + std::wstring(ExampleImage.begin(), ExampleImage.end()) + L"\"";
+    CSimProcess standIn;
+    ASSERT_TRUE(standIn.StartWithClass(L"Ghost", strCaption + L" (Not Responding)", strImageArgs));
+    const CommandRun alone = DecodeLive(strCaption, false);
+    EXPECT_EQ(alone.code, ExitGameNotRead);
+    EXPECT_EQ(alone.out, "");
+    EXPECT_NE(alone.err.find("finding the game failed"), std::string::npos) << alone.err;
+    EXPECT_NE(alone.err.find("does not answer"), std::string::npos) << alone.err;
+
+    CSimProcess game;
+    ASSERT_TRUE(game.Start(strCaption, strImageArgs));
+    const CommandRun beside = DecodeLive(strCaption, false);
+    EXPECT_EQ(beside.code, 0) << beside.err;
+    EXPECT_EQ(beside.out.find("Game: process " + std::to_string(game.ProcessId()) + ","), 0u) << beside.out;
+}
+
 TEST_F(SavedSnapshot, ReplaysExactlyInDecodeAndInTheSimulator)
 {
     // The example changed where a replay of the example alone would differ:
@@ -191,23 +213,36 @@ TEST_F(SavedSnapshot, AnExistingFileOrAPathThatCannotBeMadeIsRefused)
 
 TEST(LiveDecode, EachFailedStepIsExplainedWithItsLikelyCause)
 {
+    // Starting as administrator is advised only when the system refused
+    // access to the process of every window of the game's caption.
     const struct {
         GameReadFailure failure;
         std::vector<const char*> parts;
+        bool bAdministrator;
     } cases[] = {
-        {{GameReadFailure::FindWindow}, {"finding the game failed", "no visible window", "ＶＭ ＪＡＰＡＮ"}},
-        {{GameReadFailure::OpenProcess, ERROR_ACCESS_DENIED, 42},
-         {"opening the game's process (id 42) for reading failed", "access denied", "elevated", "anti-cheat"}},
-        {{GameReadFailure::OpenProcess, 87, 42}, {"Windows error 87"}},
+        {{GameReadFailure::FindWindow}, {"finding the game failed", "no visible window", "ＶＭ ＪＡＰＡＮ"}, false},
+        {{GameReadFailure::FindWindow, 0, 0, 0, 0, 1},
+         {"finding the game failed", "ＶＭ ＪＡＰＡＮ", "(Not Responding)", "not the game",
+          "Wait until the game answers"},
+         false},
+        {{GameReadFailure::OpenProcess, ERROR_ACCESS_DENIED, 42, 0, 1},
+         {"opening the game's process (id 42) for reading failed", "access denied", "elevated", "anti-cheat"},
+         true},
+        {{GameReadFailure::OpenProcess, ERROR_ACCESS_DENIED, 42, 0, 2},
+         {"opening the game's process (id 42) for reading failed", "access denied", "none of the 2 windows"},
+         true},
+        {{GameReadFailure::OpenProcess, 87, 42, 0, 1}, {"Windows error 87", "may have just ended"}, false},
         {{GameReadFailure::ReadMemory, ERROR_PARTIAL_COPY, 42, 0x903cbe},
          {"reading the memory of the game's process (id 42) at 0x903cbe failed", "partial copy", "still loading",
-          "another build"}},
+          "another build"},
+         false},
     };
     for (const auto& c : cases) {
         const std::string strText = DescribeGameReadFailure(c.failure, GameWindowCaption);
         for (const char* pszPart : c.parts) {
             EXPECT_NE(strText.find(pszPart), std::string::npos) << pszPart << " in: " << strText;
         }
+        EXPECT_EQ(strText.find("as administrator") != std::string::npos, c.bAdministrator) << strText;
     }
 }
 

@@ -6,10 +6,15 @@ namespace {
 // How often a lock that may not be opened yet is tried again.
 constexpr DWORD kReopenMs = 50;
 
+void FormatLockName(const wchar_t* pszAppName, wchar_t (&szName)[MAX_PATH])
+{
+    swprintf(szName, MAX_PATH, L"%ls.exe", pszAppName ? pszAppName : L"");
+}
+
 std::unique_ptr<CMutex> OpenLock(const wchar_t* pszAppName)
 {
     wchar_t szName[MAX_PATH] = {};
-    swprintf(szName, MAX_PATH, L"%ls.exe", pszAppName ? pszAppName : L"");
+    FormatLockName(pszAppName, szName);
     return std::make_unique<CMutex>(false, szName);
 }
 }  // namespace
@@ -50,6 +55,20 @@ bool WaitUntilSingleInstanceFree(const wchar_t* pszAppName, DWORD dwTimeoutMs)
         return false;
     ReleaseSingleInstance(lock);
     return true;
+}
+
+bool IsSingleInstanceDenied(const wchar_t* pszAppName)
+{
+    wchar_t szName[MAX_PATH] = {};
+    FormatLockName(pszAppName, szName);
+    // The rights CreateMutexW asks for an existing mutex, so that the answer
+    // is the one the lock's own opening got.
+    const HANDLE hLock = ::OpenMutexW(MUTEX_ALL_ACCESS, FALSE, szName);
+    if (hLock) {
+        ::CloseHandle(hLock);
+        return false;
+    }
+    return ::GetLastError() == ERROR_ACCESS_DENIED;
 }
 
 void ReleaseSingleInstance(std::unique_ptr<CMutex>& owner)

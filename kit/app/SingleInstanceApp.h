@@ -21,6 +21,11 @@ bool TakeSingleInstanceWithin(std::unique_ptr<CMutex>& owner, const wchar_t* psz
 // its lock (taking and at once releasing it). True when it came free.
 bool WaitUntilSingleInstanceFree(const wchar_t* pszAppName, DWORD dwTimeoutMs);
 
+// True when the program pszAppName's lock exists but this process may not
+// open it (ERROR_ACCESS_DENIED): the account of the instance that made it,
+// or that instance's higher integrity, does not grant it.
+bool IsSingleInstanceDenied(const wchar_t* pszAppName);
+
 // Releases a lock this instance took, and deletes it.
 void ReleaseSingleInstance(std::unique_ptr<CMutex>& owner);
 

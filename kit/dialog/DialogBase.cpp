@@ -1,11 +1,9 @@
 #include "DialogBase.h"
 
 #include "DialogGeometry.h"
-#include "DialogUnits.h"
 #include "ScaledLayout.h"
 #include "WindowDpi.h"
 
-#include <algorithm>
 #include <vector>
 
 #ifndef WM_GETDPISCALEDSIZE
@@ -13,10 +11,6 @@
 #endif
 
 namespace {
-// Rounds of a change of scale before the dialog stops chasing the platform's
-// word: one is all that a dialog kept within one display ever needs.
-constexpr int kMaxScaleRounds = 3;
-
 PixelRect ToPixelRect(const RECT& rc)
 {
     return PixelRect{rc.left, rc.top, rc.right, rc.bottom};
@@ -40,11 +34,6 @@ BOOL CALLBACK CollectDisplay(HMONITOR hMonitor, HDC, LPRECT pRect, LPARAM lParam
     const bool bInfo = ::GetMonitorInfoW(hMonitor, &info) != FALSE;
     pDisplays->push_back(DisplayArea{monitor, bInfo ? ToPixelRect(info.rcWork) : monitor});
     return TRUE;
-}
-
-RECT ToRect(const PixelRect& r)
-{
-    return RECT{r.left, r.top, r.right, r.bottom};
 }
 }  // namespace
 
@@ -106,22 +95,45 @@ DisplayArea CDialogBase::DisplayOfCursor(POINT ptCursor)
 
 void CDialogBase::MoveNearCursor(POINT ptCursor, const CursorPlacement& placement)
 {
-    // With several displays the window stays on the one that holds the
-    // cursor (the game's), not on the primary one, and wholly on it: the
-    // platform gives a window the scale of the display holding most of it,
-    // so the window then has the scale of the cursor's display.
-    m_bFollowsCursor = true;
-    m_ptCursor = ptCursor;
-    const PixelRect current = WindowPixelRect(m_hWnd);
-    const PixelPoint pos =
-        ::PlaceBesideCursor(current, DisplayOfCursor(ptCursor).work, PixelPoint{ptCursor.x, ptCursor.y}, placement);
-    // Called on every refresh while the cursor may rest: no call when there
-    // is nothing to move.
-    if (pos.x == current.left && pos.y == current.top)
-        return;
+    m_Placement.MoveNearCursor(PixelPoint{ptCursor.x, ptCursor.y}, placement);
+}
+
+void CDialogBase::FollowCursor(POINT ptCursor, const CDialogPlacement::PlacementAt& placementAt)
+{
+    m_Placement.FollowCursor(PixelPoint{ptCursor.x, ptCursor.y}, placementAt);
+}
+
+PixelRect CDialogBase::WindowRect()
+{
+    return WindowPixelRect(m_hWnd);
+}
+
+void CDialogBase::SetWindowPlace(const PixelRect& place, bool bSized)
+{
     // Moving must not activate: the window follows the cursor while the
     // player works in other windows (the game, an open drop-down list).
-    ::SetWindowPos(m_hWnd, nullptr, pos.x, pos.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, nullptr, place.left, place.top, place.Width(), place.Height(),
+                   (bSized ? 0 : SWP_NOSIZE) | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+PixelRect CDialogBase::WorkAreaOfCursor(PixelPoint cursor)
+{
+    return DisplayOfCursor(POINT{cursor.x, cursor.y}).work;
+}
+
+bool CDialogBase::TemplateSizeAt(int dpi, PixelSize& size)
+{
+    SIZE templateSize{};
+    if (!m_Scaling.TemplateSizeAt(dpi, templateSize))
+        return false;
+    size = PixelSize{templateSize.cx, templateSize.cy};
+    return true;
+}
+
+void CDialogBase::LayOutOwnPartAt(int dpi)
+{
+    OnDpiChanged(dpi);
+    KeepInWorkAreaIfAsked();
 }
 
 void CDialogBase::RaiseToTopmostTop()
@@ -138,7 +150,7 @@ void CDialogBase::RaiseToTopmostTop()
 void CDialogBase::FitToControls(HWND hRightControl, HWND hBottomControl)
 {
     PixelRect dialog = WindowPixelRect(m_hWnd);
-    const int dpi = m_Scaling.Dpi() > 0 ? m_Scaling.Dpi() : DpiOfWindow(m_hWnd);
+    const int dpi = m_Placement.Dpi() > 0 ? m_Placement.Dpi() : DpiOfWindow(m_hWnd);
     PixelSize size = ::FitToControls(dialog, WindowPixelRect(hRightControl), WindowPixelRect(hBottomControl),
                                      (GetExStyle() & WS_EX_WINDOWEDGE) != 0, SystemMetricForDpi(SM_CXEDGE, dpi),
                                      SystemMetricForDpi(SM_CYEDGE, dpi));
@@ -151,6 +163,7 @@ BOOL CDialogBase::OnInitDialog()
 {
     const BOOL bResult = CDialog::OnInitDialog();
     m_Scaling.Start(m_hWnd, m_nIDTemplate);
+    m_Placement.Start(DpiOfWindow(m_hWnd));
     return bResult;
 }
 
@@ -158,60 +171,27 @@ void CDialogBase::OnDpiChanged(int) {}
 
 LRESULT CDialogBase::HandleDpiChanged(WPARAM wParam, LPARAM lParam)
 {
-    // The window's DPI is the last one the platform told. Anyone may send or
-    // post this message, so the suggested rectangle is read only when it
-    // points at readable memory of this process and is a plausible one.
-    m_nToldDpi = SaneDpi(LOWORD(wParam));
-    m_bSuggested = ReadSuggestedRect(lParam, m_rcSuggested);
-    m_Displays.clear();  // the work areas may change with the scale
-    // A resize of the running change may have taken the window to another
-    // display for a moment: laid out once the running change is done.
-    if (m_bChangingScale)
-        return 0;
-    // A change to the DPI the dialog is laid out for changes nothing: the
-    // window is where its own placement put it.
-    m_bChangingScale = true;
-    for (int nRound = 0; nRound < kMaxScaleRounds && m_nToldDpi != m_Scaling.Dpi(); ++nRound) {
-        const RECT rcSuggested = m_rcSuggested;
-        ChangeScale(m_nToldDpi, m_bSuggested ? &rcSuggested : nullptr);
-    }
-    m_bChangingScale = false;
-    SetRegionVisible(m_bVisible);
+    // Anyone may send or post this message, so the suggested rectangle is
+    // read only when it points at readable memory of this process and is a
+    // plausible one.
+    RECT rcSuggested{};
+    const bool bSuggested = ReadSuggestedRect(lParam, rcSuggested);
+    const PixelRect suggested = ToPixelRect(rcSuggested);
+    if (m_Placement.DpiChanged(LOWORD(wParam), bSuggested ? &suggested : nullptr))
+        SetRegionVisible(m_bVisible);
     return 0;
 }
 
-void CDialogBase::ChangeScale(int dpi, const RECT* pSuggested)
+LRESULT CDialogBase::AnswerScaledSize(WPARAM wParam, LPARAM lParam)
 {
-    if (m_bFollowsCursor) {
-        // Not where the platform suggests: that may reach onto the next
-        // display, whose scale it would then get.
-        const RECT place = PlaceForScaleChangeTo(dpi, pSuggested);
-        m_Scaling.BeginChange(dpi, &place, true);
-    } else {
-        // The place the platform suggests keeps a dragged window from
-        // bouncing between displays; the size is the layout's.
-        m_Scaling.BeginChange(dpi, pSuggested, false);
-    }
-    OnDpiChanged(dpi);
-    KeepInWorkAreaIfAsked();
-    m_Scaling.EndChange();
-}
-
-RECT CDialogBase::PlaceForScaleChangeTo(int dpi, const RECT* pSuggested)
-{
-    const PixelRect current = WindowPixelRect(m_hWnd);
-    const int from = m_Scaling.Dpi() > 0 ? m_Scaling.Dpi() : kDefaultDpi;
-    // The size to come: the suggested one, or the platform's linear scaling;
-    // the template's size lies on the way.
-    PixelSize room =
-        pSuggested ? PixelSize{pSuggested->right - pSuggested->left, pSuggested->bottom - pSuggested->top}
-                   : PixelSize{MulDivRounded(current.Width(), dpi, from), MulDivRounded(current.Height(), dpi, from)};
-    SIZE templateSize{};
-    if (m_Scaling.TemplateSizeAt(dpi, templateSize)) {
-        room.cx = std::max<int>(room.cx, templateSize.cx);
-        room.cy = std::max<int>(room.cy, templateSize.cy);
-    }
-    return ToRect(::PlaceForScaleChange(current, room, DisplayOfCursor(m_ptCursor).work));
+    // Asked before a change of scale: the size the change will give the
+    // window, so that the rectangle the platform then suggests has it.
+    SIZE* pSize = ReadDpiScaledSize(lParam);
+    PixelSize size{};
+    if (!pSize || !m_Placement.ScaledSizeAt(static_cast<int>(wParam), size))
+        return FALSE;
+    *pSize = SIZE{size.cx, size.cy};
+    return TRUE;
 }
 
 void CDialogBase::KeepInWorkAreaIfAsked()
@@ -244,7 +224,7 @@ LRESULT CDialogBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED:
         return HandleDpiChanged(wParam, lParam);
     case WM_GETDPISCALEDSIZE:
-        return m_Scaling.AnswerScaledSize(wParam, lParam);
+        return AnswerScaledSize(wParam, lParam);
     case WM_HELP:
         return TRUE;  // F1 goes no further than the dialog
     case WM_NCHITTEST: {

@@ -2,20 +2,23 @@
 // no F1 help, optional dragging by the bare client area, an optional lock
 // against being shown, hiding by an empty window region (the window keeps
 // receiving messages and timers), placement next to the cursor and within
-// the work area. The display scaling (CDialogScaling) is a part of its own
-// it uses. A dialog with a tray icon owns a CTrayIcon (kit/tray) itself, so
-// that only such a program loads the shell's library.
+// the work area. Where it goes and when it is laid out again on a change of
+// display scale is CDialogPlacement's (window-free, so that a model of the
+// platform can drive it); the template relayout is CDialogScaling's. A
+// dialog with a tray icon owns a CTrayIcon (kit/tray) itself, so that only
+// such a program loads the shell's library.
 #pragma once
 
 #include "Dialog.h"
 #include "DialogGeometry.h"
+#include "DialogPlacement.h"
 #include "DialogScaling.h"
 #include "DisplayPlacement.h"
 #include "Gdi.h"
 
 #include <vector>
 
-class CDialogBase : public CDialog
+class CDialogBase : public CDialog, private CDialogPlacementHost
 {
 public:
     // hParent: the owner window of a modal dialog, disabled while it runs.
@@ -44,10 +47,14 @@ public:
     // area of the display that holds it, as placement says; it stays put when
     // already there. From then on a change of scale keeps it on the display
     // of the cursor last given rather than where the platform suggests (see
-    // HandleDpiChanged); the dialog then places itself again at its new size.
+    // CDialogPlacement).
     void MoveNearCursor(POINT ptCursor, const CursorPlacement& placement);
+    // MoveNearCursor with the placement for the dialog's scale and width;
+    // when a change of scale on the way laid it out again, placed again at
+    // its new size, on the same display, where its scale stays.
+    void FollowCursor(POINT ptCursor, const CDialogPlacement::PlacementAt& placementAt);
     // The DPI the dialog is laid out for.
-    int LayoutDpi() const { return m_Scaling.Dpi(); }
+    int LayoutDpi() const { return m_Placement.Dpi(); }
     // Shows the dialog without taking the keyboard from the window in front;
     // from then on no show of it activates it. Called at the end of the
     // dialog's initialisation, which then returns FALSE: setting the focus
@@ -67,24 +74,30 @@ protected:
     BOOL OnInitDialog() override;
     // The window is now on a display of another scale: its font, controls
     // and size are laid out from the template at dpi as a fresh start there
-    // would, the window at the place the platform suggested. Lay out what the
-    // dialog laid out itself after its start again at dpi. The region that
-    // shows the window is renewed afterwards.
+    // would, the window at the place the platform suggested (beside the
+    // cursor: on the cursor's display). Lay out what the dialog laid out
+    // itself after its start again at dpi. The region that shows the window
+    // is renewed afterwards.
     virtual void OnDpiChanged(int dpi);
 
 private:
     LRESULT HandleDpiChanged(WPARAM wParam, LPARAM lParam);
-    // One change of scale to dpi, the window at pSuggested (may be null).
-    void ChangeScale(int dpi, const RECT* pSuggested);
-    // A dialog beside the cursor during a change to dpi: on the cursor's
-    // display with room for every size the layout passes through.
-    RECT PlaceForScaleChangeTo(int dpi, const RECT* pSuggested);
+    LRESULT AnswerScaledSize(WPARAM wParam, LPARAM lParam);
     void KeepInWorkAreaIfAsked();
     // The displays and their work areas, asked for once and again after a
     // change of the displays, the work area or the scale: the question is
     // slow and comes on every move.
     const std::vector<DisplayArea>& Displays();
     DisplayArea DisplayOfCursor(POINT ptCursor);
+
+    // CDialogPlacementHost: the window and the platform for m_Placement.
+    PixelRect WindowRect() override;
+    void SetWindowPlace(const PixelRect& place, bool bSized) override;
+    PixelRect WorkAreaOfCursor(PixelPoint cursor) override;
+    void ForgetDisplays() override { m_Displays.clear(); }
+    bool TemplateSizeAt(int dpi, PixelSize& size) override;
+    void LayOutTemplateAt(int dpi) override { m_Scaling.LayOutAt(dpi); }
+    void LayOutOwnPartAt(int dpi) override;
 
     bool m_bDragByClient = false;    // a press on the bare surface drags the window
     bool m_bAllowShow = true;        // false: every show request is stripped
@@ -93,15 +106,8 @@ private:
     CBrush m_brBack;
     COLORREF m_crBack;
     CDialogScaling m_Scaling;
+    CDialogPlacement m_Placement{*this};
     std::vector<DisplayArea> m_Displays;
-    bool m_bFollowsCursor = false;  // placed beside the cursor since MoveNearCursor
-    POINT m_ptCursor{};             // the cursor it was last placed beside
-    // The platform's last word on the window's DPI and its suggested place;
-    // a change told while one runs is laid out once that is done.
-    int m_nToldDpi = 0;
-    RECT m_rcSuggested{};
-    bool m_bSuggested = false;
-    bool m_bChangingScale = false;
     bool m_bNeverActivateOnShow = false;
     // The foreground window when the player clicked the dialog into the
     // front; it gets the keyboard back when the dialog hides while active.

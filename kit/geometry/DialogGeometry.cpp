@@ -80,14 +80,3 @@ int64_t DistanceSquared(const PixelRect& r, PixelPoint pt)
     const int64_t dy = pt.y < r.top ? int64_t{r.top} - pt.y : pt.y >= r.bottom ? int64_t{pt.y} - r.bottom + 1 : 0;
     return dx * dx + dy * dy;
 }
-
-PixelRect DisplayOfCursor(const PixelRect* pDisplays, int nCount, PixelPoint cursor, const PixelRect& fallback)
-{
-    if (!pDisplays || nCount <= 0)
-        return fallback;
-    int nBest = 0;
-    for (int i = 1; i < nCount; ++i)
-        if (DistanceSquared(pDisplays[i], cursor) < DistanceSquared(pDisplays[nBest], cursor))
-            nBest = i;
-    return pDisplays[nBest];
-}

@@ -60,10 +60,6 @@ struct CursorPlacement {
 PixelPoint MoveNearCursor(const PixelRect& window, const PixelRect& screen, PixelPoint cursor,
                           const CursorPlacement& placement);
 
-// The display that holds the cursor, out of nCount display rectangles; a
-// cursor on no display (between displays of different sizes) takes the
-// nearest one. Without displays the fallback (the desktop) is the screen.
-PixelRect DisplayOfCursor(const PixelRect* pDisplays, int nCount, PixelPoint cursor, const PixelRect& fallback);
 // Distance from pt to the rectangle, squared; 0 inside it.
 int64_t DistanceSquared(const PixelRect& r, PixelPoint pt);
 

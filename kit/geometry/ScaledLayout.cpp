@@ -58,6 +58,11 @@ CursorPlacement OverlayBelowCursor(const ScaledLayout& layout, int nWindowWidth)
     return below;
 }
 
+CursorPlacement OverlayBelowCursorAt(int dpi, int nWindowWidth)
+{
+    return OverlayBelowCursor(ScaledLayoutFor(dpi), nWindowWidth);
+}
+
 PixelPoint KeepWithinWorkArea(const PixelRect& window, PixelPoint wanted, const PixelRect& workArea)
 {
     // In 64 bits: odd rectangles must not overflow.

@@ -40,6 +40,8 @@ ScaledLayout ScaledLayoutFor(int dpi);
 // The overlay's place beside the cursor for a window nWindowWidth wide:
 // centred below the cursor, above it near the bottom of the display.
 CursorPlacement OverlayBelowCursor(const ScaledLayout& layout, int nWindowWidth);
+// The same for the overlay laid out at dpi.
+CursorPlacement OverlayBelowCursorAt(int dpi, int nWindowWidth);
 
 // The top-left corner for a window placed at wanted, moved the least so that
 // it lies within the work area (the display less the taskbar). A window larger

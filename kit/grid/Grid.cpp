@@ -35,22 +35,16 @@ CGrid::~CGrid()
 {
     m_ImageList.DeleteImageList();
     m_Pictures.reset();
-    m_BackColors.reset();
-    m_TextColors.reset();
+    m_BackColors.Release();
+    m_TextColors.Release();
 }
 
 void CGrid::InitGrid(int cx, int cy)
 {
-    if (m_TextColors)
+    if (m_Pictures)
         return;  // set up once
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
 
-    m_TextColors = std::make_unique<std::unique_ptr<COLORREF[]>[]>(kMaxRows);
-    m_BackColors = std::make_unique<std::unique_ptr<COLORREF[]>[]>(kMaxRows);
-    for (int row = 0; row < kMaxRows; ++row) {
-        m_TextColors[row] = std::make_unique<COLORREF[]>(kMaxColumns);
-        m_BackColors[row] = std::make_unique<COLORREF[]>(kMaxColumns);
-    }
     m_Pictures = std::make_unique<CRowPicture*[]>(kMaxRows);
 
     if (cx > 0 && cy > 0) {
@@ -65,7 +59,8 @@ void CGrid::InitGrid(int cx, int cy)
         InsertGridColumn(0, -1, L"", true);
         ::EnableWindow(GetHeaderCtrl(), FALSE);
     }
-    InitCellColors();
+    m_TextColors.Reset(::GetSysColor(COLOR_WINDOWTEXT));
+    m_BackColors.Reset(kWhite);
     std::fill_n(m_Pictures.get(), kMaxRows, nullptr);
     m_crBack = kWhite;
     SetBkColor(kWhite);
@@ -85,13 +80,10 @@ void CGrid::InsertGridColumn(int nWidth, int nColumn, const wchar_t* pszTitle, b
 
 void CGrid::InitCellColors()
 {
-    if (!m_TextColors)
+    if (!m_TextColors.IsSetUp())
         return;
-    const COLORREF crText = ::GetSysColor(COLOR_WINDOWTEXT);
-    for (int row = 0; row < kMaxRows; ++row) {
-        std::fill_n(m_TextColors[row].get(), kMaxColumns, crText);
-        std::fill_n(m_BackColors[row].get(), kMaxColumns, kWhite);
-    }
+    m_TextColors.Reset(::GetSysColor(COLOR_WINDOWTEXT));
+    m_BackColors.Reset(kWhite);
 }
 
 void CGrid::FitToContents()
@@ -156,7 +148,7 @@ int CGrid::GetHeaderItemCount() const
 
 bool CGrid::HasCell(int nRow, int nListColumn) const
 {
-    return m_TextColors && nRow >= 0 && nRow < kMaxRows && nListColumn >= 0 && nListColumn < kMaxColumns;
+    return m_TextColors.Contains(nRow, nListColumn);
 }
 
 int CGrid::GetRowCount() const
@@ -174,11 +166,13 @@ void CGrid::InsertRow(int nRow)
     int row = InsertItem(nRow, L"");
     if (!HasCell(row, 0))
         return;
-    // Rows below move down with their colours; the new row gets the defaults.
-    std::rotate(m_TextColors.get() + row, m_TextColors.get() + kMaxRows - 1, m_TextColors.get() + kMaxRows);
-    std::rotate(m_BackColors.get() + row, m_BackColors.get() + kMaxRows - 1, m_BackColors.get() + kMaxRows);
-    std::fill_n(m_TextColors[row].get(), kMaxColumns, ::GetSysColor(COLOR_WINDOWTEXT));
-    std::fill_n(m_BackColors[row].get(), kMaxColumns, kWhite);
+    // Rows below move down with their colours; the new row gets the defaults,
+    // the window-text colour as the system gives it now.
+    m_TextColors.InsertRowAt(row);
+    m_BackColors.InsertRowAt(row);
+    const COLORREF crText = ::GetSysColor(COLOR_WINDOWTEXT);
+    for (int column = 0; column < kMaxColumns; ++column)
+        m_TextColors.Set(row, column, crText);
 }
 
 void CGrid::DeleteAllRows()
@@ -197,16 +191,16 @@ void CGrid::RepaintRow(int nRow)
 
 void CGrid::SetCellTextColor(int nRow, int nColumn, uint32_t crText)
 {
-    if (HasCell(nRow, nColumn + 1) && m_TextColors[nRow][nColumn + 1] != crText) {
-        m_TextColors[nRow][nColumn + 1] = crText;
+    if (HasCell(nRow, nColumn + 1) && m_TextColors.Get(nRow, nColumn + 1) != crText) {
+        m_TextColors.Set(nRow, nColumn + 1, crText);
         RepaintRow(nRow);
     }
 }
 
 void CGrid::SetCellBackColor(int nRow, int nColumn, uint32_t crBack)
 {
-    if (HasCell(nRow, nColumn + 1) && m_BackColors[nRow][nColumn + 1] != crBack) {
-        m_BackColors[nRow][nColumn + 1] = crBack;
+    if (HasCell(nRow, nColumn + 1) && m_BackColors.Get(nRow, nColumn + 1) != crBack) {
+        m_BackColors.Set(nRow, nColumn + 1, crBack);
         RepaintRow(nRow);
     }
 }
@@ -229,7 +223,7 @@ void CGrid::SetCellsBackColor(uint32_t crBack)
 {
     const int rows = std::min(GetItemCount(), kMaxRows);
     const int columns = std::min(GetHeaderItemCount(), kMaxColumns);
-    if (!m_BackColors)
+    if (!m_BackColors.IsSetUp())
         return;
     for (int row = 0; row < rows; ++row)
         for (int column = 1; column < columns; ++column)
@@ -260,8 +254,8 @@ void CGrid::WriteRow(int nRow, const std::wstring* pTexts, int nTexts, const uin
     const int columns = std::min(GetHeaderItemCount(), kMaxColumns);
     if (pcrBack && HasCell(nRow, 0)) {
         for (int column = 1; column < columns; ++column) {
-            bColors = bColors || m_BackColors[nRow][column] != *pcrBack;
-            m_BackColors[nRow][column] = *pcrBack;
+            bColors = bColors || m_BackColors.Get(nRow, column) != *pcrBack;
+            m_BackColors.Set(nRow, column, *pcrBack);
         }
     }
     for (int nColumn = 0; nColumn < nTexts && nColumn + 1 < columns; ++nColumn)
@@ -299,8 +293,8 @@ LRESULT CGrid::OnCustomDraw(NMLVCUSTOMDRAW* pDraw)
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
         // Cells outside the tables keep whatever the list chose.
         if (HasCell(row, pDraw->iSubItem)) {
-            pDraw->clrText = m_TextColors[row][pDraw->iSubItem];
-            pDraw->clrTextBk = m_BackColors[row][pDraw->iSubItem];
+            pDraw->clrText = m_TextColors.Get(row, pDraw->iSubItem);
+            pDraw->clrTextBk = m_BackColors.Get(row, pDraw->iSubItem);
         }
         return CDRF_NEWFONT;
     default:

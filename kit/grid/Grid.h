@@ -1,11 +1,13 @@
 // Report-view list whose every cell has its own text and background colour.
 // List column 0 is a leading column (hidden, or the row's picture); callers
-// address caller column k, which is list column k + 1. The colour tables are
-// allocated once at full capacity, so painting never allocates or searches.
+// address caller column k, which is list column k + 1. The colour tables cover
+// the grid's whole capacity but take memory only for the rows a caller
+// colours; painting never allocates or searches.
 // The grid can refuse every selection, forwards hot tracking per cell, and
 // scrolls to the ends on Ctrl+Home / Ctrl+End.
 #pragma once
 
+#include "ColorTable.h"
 #include "Controls.h"
 #include "Gdi.h"
 #include "GridView.h"
@@ -43,8 +45,8 @@ public:
     int m_nWheelStep = -1;      // pixels per wheel message; -1 leaves the wheel to the list
     bool m_bSelectable = true;  // false: every item change is refused
     // Indexed [row][list column]; callers may write them directly.
-    std::unique_ptr<std::unique_ptr<COLORREF[]>[]> m_TextColors;
-    std::unique_ptr<std::unique_ptr<COLORREF[]>[]> m_BackColors;
+    CColorTable m_TextColors{kMaxRows, kMaxColumns};
+    CColorTable m_BackColors{kMaxRows, kMaxColumns};
     COLORREF m_crBack = 0xFFFFFF;
     std::unique_ptr<CRowPicture*[]> m_Pictures;
     CImageList m_ImageList;

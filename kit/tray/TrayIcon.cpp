@@ -1,50 +1,12 @@
 #include "TrayIcon.h"
 
+#include "BoundedText.h"
 #include "MessageFilter.h"
-
-#include <cwchar>
-
-namespace {
-template <size_t N>
-void CopyBounded(wchar_t (&szTo)[N], const wchar_t* pszFrom)
-{
-    wcsncpy(szTo, pszFrom, N - 1);
-    szTo[N - 1] = L'\0';
-}
-}  // namespace
 
 UINT TaskbarCreatedMessage()
 {
     static const UINT s_uMessage = ::RegisterWindowMessageW(L"TaskbarCreated");
     return s_uMessage;
-}
-
-bool ShowTrayBalloon(const NOTIFYICONDATAW& nid, const wchar_t* pszTitle, const wchar_t* pszText)
-{
-    NOTIFYICONDATAW balloon = nid;
-    balloon.uFlags = NIF_INFO;
-    // The quiet first hour after a new sign-in holds it back as well.
-    balloon.dwInfoFlags = NIIF_WARNING | NIIF_RESPECT_QUIET_TIME;
-    CopyBounded(balloon.szInfoTitle, pszTitle);
-    CopyBounded(balloon.szInfo, pszText);
-    return ::Shell_NotifyIconW(NIM_MODIFY, &balloon) != FALSE;
-}
-
-void SetTrayTip(NOTIFYICONDATAW& nid, const wchar_t* pszTip)
-{
-    CopyBounded(nid.szTip, pszTip);
-    NOTIFYICONDATAW tip = nid;
-    tip.uFlags = NIF_TIP;
-    ::Shell_NotifyIconW(NIM_MODIFY, &tip);
-}
-
-bool CanPlayerReceiveNotifications()
-{
-    // Only "no other state found" lets a notification through; a
-    // full-screen game, presentation settings, a focus mode or a locked
-    // session hold it back. A shell that cannot tell holds nothing back.
-    QUERY_USER_NOTIFICATION_STATE state = QUNS_ACCEPTS_NOTIFICATIONS;
-    return FAILED(::SHQueryUserNotificationState(&state)) || state == QUNS_ACCEPTS_NOTIFICATIONS;
 }
 
 CTrayIcon::CTrayIcon(CTrayShell& shell) : m_Shell(shell), m_nid{}

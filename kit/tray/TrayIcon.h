@@ -1,7 +1,7 @@
 // A window's notification-area (tray) icon: its record with the defaults,
 // adding it, adding it again until the shell takes it and whenever the
-// taskbar is created anew, its tip, a balloon on it, and removing it with
-// the window.
+// taskbar is created anew, and removing it with the window. Its tip and a
+// balloon on it go through the shell seam (CTrayShell) with its record.
 #pragma once
 
 #include "TrayShell.h"
@@ -15,17 +15,6 @@ constexpr UINT WM_TRAYICON = WM_USER + 255;
 // Registered message the shell broadcasts when the taskbar is created again
 // (Explorer restarted): every icon must be added anew.
 UINT TaskbarCreatedMessage();
-
-// Shows a warning balloon on the icon nid describes; the icon itself is left
-// as it is. False when the shell refused it.
-bool ShowTrayBalloon(const NOTIFYICONDATAW& nid, const wchar_t* pszTitle, const wchar_t* pszText);
-// Gives the icon nid describes a new tip, kept in nid too: an icon added
-// again shows it.
-void SetTrayTip(NOTIFYICONDATAW& nid, const wchar_t* pszTip);
-// False while the player cannot receive notifications: a full-screen
-// program, presentation settings, a focus mode, the quiet first hour, a
-// locked session.
-bool CanPlayerReceiveNotifications();
 
 class CTrayIcon
 {

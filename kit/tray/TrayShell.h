@@ -1,5 +1,7 @@
-// Every shell call on a notification-area icon, behind one seam so that tests
-// can stand in for the notification area and the player's focus state.
+// Every shell call on a notification-area icon (adding, probing, removing,
+// its tip, a balloon) and the question whether the player can receive a
+// notification: the programs' one way to the shell, behind one seam so that
+// tests can stand in for the notification area and the player's focus state.
 #pragma once
 
 #include <windows.h>

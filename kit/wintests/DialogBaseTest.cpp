@@ -379,7 +379,7 @@ TEST_F(KitDialogTest, AChangeOfScaleLaysItOutFromItsTemplate)
 // one scale and never moves a window to another one: the test sends the
 // platform's message itself. That placing and scaling settle at once across
 // displays of different scale is shown on a model of the platform's rule, in
-// the geometry tests, with the functions this dialog uses.)
+// the geometry tests, which drive this dialog's own steps, CDialogPlacement.)
 TEST_F(KitDialogTest, BesideTheCursorAChangeOfScaleKeepsItOnTheCursorsDisplay)
 {
     const int dpi = DpiOfWindow(m_dlg);

@@ -7,6 +7,7 @@
 #include "SingleInstanceApp.h"
 
 #include <gtest/gtest.h>
+#include <sddl.h>
 
 #include <string>
 #include <thread>
@@ -98,4 +99,27 @@ TEST(SingleInstanceLock, ANameThatCannotBeOpenedCountsAsHeldAndIsWaitedForUntilI
     EXPECT_TRUE(TakeSingleInstanceWithin(lock, strApp.c_str(), 10000));
     closer.join();
     ReleaseSingleInstance(lock);
+}
+
+TEST(SingleInstanceLock, IsDeniedOnlyWhileItExistsUnderSecurityThatGrantsThisProcessNothing)
+{
+    const std::wstring strApp = UniqueAppName(L"acl");
+    EXPECT_FALSE(IsSingleInstanceDenied(strApp.c_str())) << "no lock at all";
+    // Another account's lock grants this one nothing: an empty access list
+    // stands in for it (Wine runs every program as one user).
+    PSECURITY_DESCRIPTOR pDescriptor = nullptr;
+    ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:", SDDL_REVISION_1, &pDescriptor, nullptr));
+    SECURITY_ATTRIBUTES attributes{sizeof attributes, pDescriptor, FALSE};
+    const HANDLE hForeign = ::CreateMutexW(&attributes, TRUE, (strApp + L".exe").c_str());
+    ::LocalFree(pDescriptor);
+    ASSERT_NE(hForeign, nullptr);
+    EXPECT_TRUE(IsSingleInstanceDenied(strApp.c_str()));
+    std::unique_ptr<CMutex> lock;
+    EXPECT_TRUE(AcquireSingleInstance(lock, strApp.c_str())) << "a denied lock counted as free";
+    lock.reset();
+    ::CloseHandle(hForeign);
+
+    // A lock this process may open is held, not denied.
+    CHolder holder(strApp, 300, true);
+    EXPECT_FALSE(IsSingleInstanceDenied(strApp.c_str()));
 }

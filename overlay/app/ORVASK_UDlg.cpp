@@ -20,9 +20,6 @@ namespace {
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMs = 100;
 constexpr UINT_PTR kNoticeTimer = 2;
-// Placings beside the cursor in one go: the second one after a change of
-// scale on the way settles it (the window stays on one display).
-constexpr int kMaxPlaceRounds = 3;
 
 // Without the hook the overlay hears none of the mouse operations that work it.
 constexpr wchar_t kMouseHookMissingMessage[] =
@@ -135,7 +132,7 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
 
 void CORVASK_UDlg::NoticeUnreadableGame()
 {
-    const bool bUnreadable = m_Reader.LastFailure().step == GameReadFailure::OpenProcess;
+    const bool bUnreadable = AdministratorMayHelp(m_Reader.LastFailure());
     const bool bOwed = m_UnreadableGameNotice.Update(m_TrayIcon.Record(), bUnreadable, ::GetTickCount());
     // The refresh timer may sleep while the overlay is hidden; a balloon
     // still owed keeps a slow timer of its own.
@@ -265,17 +262,8 @@ void CORVASK_UDlg::PlaceNearCursor()
 {
     // Centred below the cursor; near the bottom of the display, above it.
     // A move onto a display of another scale lays the overlay out again on
-    // the way (OnDpiChanged): then it is placed again at its new size, on
-    // the same display, where its scale stays.
-    const POINT ptCursor = CursorPos();
-    for (int nRound = 0; nRound < kMaxPlaceRounds; ++nRound) {
-        const int dpi = m_Layout.dpi;
-        RECT rc{};
-        ::GetWindowRect(m_hWnd, &rc);
-        MoveNearCursor(ptCursor, OverlayBelowCursor(m_Layout, rc.right - rc.left));
-        if (m_Layout.dpi == dpi)
-            break;
-    }
+    // the way (OnDpiChanged): then it is placed again at its new size.
+    FollowCursor(CursorPos(), OverlayBelowCursorAt);
     // Topmost again, without taking the keyboard from the game; nothing to
     // do while no other window came to the front and none above it covers
     // it, wherever the move took it.

@@ -19,22 +19,22 @@ public:
     }
 
 protected:
-    // Started as administrator beside a pair that is not, this start takes
-    // the pair's place; every other second start ends silently.
+    // Started as administrator beside its account's pair that is not, this
+    // start takes the pair's place; any other start as administrator says why
+    // it does not run; every other second start ends silently.
     bool TakeOverHeldLock(std::unique_ptr<CMutex>& lock) override
     {
         CSystemSecondStart host(lock, m_pszAppName);
-        switch (ResolveSecondStart(host)) {
-        case SecondStartOutcome::Run:
+        const SecondStartOutcome outcome = ResolveSecondStart(host);
+        if (outcome == SecondStartOutcome::Run)
             return true;
-        case SecondStartOutcome::TellAndEnd:
+        if (const wchar_t* pszNotice = AdministratorStartNoticeFor(outcome)) {
             // The player asked for this start and would otherwise see nothing happen.
             ReleaseSingleInstance(lock);
-            ::MessageBoxW(nullptr, AdministratorStartNoticeText, AdministratorStartNoticeCaption,
-                          MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
-            return false;
-        case SecondStartOutcome::EndSilently:
-            break;
+            const UINT uIcon =
+                outcome == SecondStartOutcome::TellPairAlreadyElevated ? MB_ICONINFORMATION : MB_ICONWARNING;
+            ::MessageBoxW(nullptr, pszNotice, AdministratorStartNoticeCaption,
+                          MB_OK | uIcon | MB_SETFOREGROUND | MB_TOPMOST);
         }
         return false;
     }

@@ -1,5 +1,6 @@
 #include "SecondStartHost.h"
 
+#include "AdministratorStartNotice.h"
 #include "Handle.h"
 #include "PanelPath.h"
 #include "RegisteredMessages.h"
@@ -14,37 +15,64 @@ namespace {
 // the answer back a while. One that the platform counts as hung fails at once.
 constexpr UINT kAskMs = 5000;
 
-Elevation ElevationOf(HANDLE hProcess)
+// The account and elevation that the process's access token names. Empty
+// when the token cannot be opened for querying (another account's, without
+// the debug privilege) or read.
+std::optional<ProcessRights> RightsOf(HANDLE hProcess)
 {
     HANDLE hToken = nullptr;
     if (!::OpenProcessToken(hProcess, TOKEN_QUERY, &hToken))
-        return Elevation::Unknown;
+        return std::nullopt;
     const CHandle token(hToken);
     TOKEN_ELEVATION elevation{};
     DWORD cbReturned = 0;
     if (!::GetTokenInformation(token.Get(), TokenElevation, &elevation, sizeof elevation, &cbReturned))
-        return Elevation::Unknown;
-    return elevation.TokenIsElevated ? Elevation::Elevated : Elevation::Normal;
+        return std::nullopt;
+    // A token's user with room for the longest SID there can be.
+    union {
+        TOKEN_USER user;
+        BYTE bytes[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    } tokenUser{};
+    if (!::GetTokenInformation(token.Get(), TokenUser, &tokenUser, sizeof tokenUser, &cbReturned) ||
+        !::IsValidSid(tokenUser.user.User.Sid))
+        return std::nullopt;
+    const auto* pSid = static_cast<const char*>(tokenUser.user.User.Sid);
+    ProcessRights rights;
+    rights.strAccount.assign(pSid, ::GetLengthSid(tokenUser.user.User.Sid));
+    rights.bElevated = elevation.TokenIsElevated != 0;
+    return rights;
 }
 
 #ifdef ORVASK_ELEVATION_TEST_SEAM
-// Wine reports every process as elevated. This build, made only for the
-// tests, takes the answers from variables the test sets ("elevated" or
-// "normal"); without them it keeps the platform's.
-Elevation AsTestSays(const wchar_t* pszVariable, Elevation platform)
+// Wine reports every process as elevated and runs all as one user. This
+// build, made only for the tests, takes the answers from variables the test
+// sets; without them it keeps the platform's.
+std::wstring TestVariable(const wchar_t* pszVariable)
 {
     wchar_t szValue[16] = L"";
     const DWORD n = ::GetEnvironmentVariableW(pszVariable, szValue, 16);
-    if (n == 0 || n >= 16)
-        return platform;
-    if (wcscmp(szValue, L"elevated") == 0)
-        return Elevation::Elevated;
-    if (wcscmp(szValue, L"normal") == 0)
-        return Elevation::Normal;
+    return n == 0 || n >= 16 ? std::wstring() : std::wstring(szValue);
+}
+
+// pszElevation: "elevated" or "normal", or for the running overlay
+// "unreadable"; pszAccount (the running overlay's only): "other", an account
+// that is not this start's.
+std::optional<ProcessRights> AsTestSays(const wchar_t* pszElevation, const wchar_t* pszAccount,
+                                        std::optional<ProcessRights> platform)
+{
+    const std::wstring strElevation = TestVariable(pszElevation);
+    if (strElevation == L"unreadable")
+        return std::nullopt;
+    if (platform && strElevation == L"elevated")
+        platform->bElevated = true;
+    if (platform && strElevation == L"normal")
+        platform->bElevated = false;
+    if (platform && pszAccount && TestVariable(pszAccount) == L"other")
+        platform->strAccount += "-other";
     return platform;
 }
 #else
-Elevation AsTestSays(const wchar_t*, Elevation platform)
+std::optional<ProcessRights> AsTestSays(const wchar_t*, const wchar_t*, std::optional<ProcessRights> platform)
 {
     return platform;
 }
@@ -84,7 +112,7 @@ bool IsSameProgramFile(HANDLE hProcess)
 // same program file. Its elevation is that process's.
 struct OwnerSearch {
     HWND hWnd = nullptr;
-    Elevation elevation = Elevation::Unknown;
+    std::optional<ProcessRights> rights;
 };
 
 BOOL CALLBACK FindRunningOverlay(HWND hWnd, LPARAM lParam)
@@ -100,24 +128,29 @@ BOOL CALLBACK FindRunningOverlay(HWND hWnd, LPARAM lParam)
         return TRUE;
     auto& search = *reinterpret_cast<OwnerSearch*>(lParam);
     search.hWnd = hWnd;
-    search.elevation = ElevationOf(process.Get());
+    search.rights = RightsOf(process.Get());
     return FALSE;
 }
 }  // namespace
 
-Elevation CSystemSecondStart::OwnElevation()
+std::optional<ProcessRights> CSystemSecondStart::OwnRights()
 {
-    return AsTestSays(L"ORVASK_TEST_OWN_ELEVATION", ElevationOf(::GetCurrentProcess()));
+    return AsTestSays(L"ORVASK_TEST_OWN_ELEVATION", nullptr, RightsOf(::GetCurrentProcess()));
 }
 
-Elevation CSystemSecondStart::LockOwnerElevation()
+std::optional<ProcessRights> CSystemSecondStart::LockOwnerRights()
 {
     OwnerSearch search;
     ::EnumWindows(FindRunningOverlay, reinterpret_cast<LPARAM>(&search));
     m_hOwnerWnd = search.hWnd;
     if (!m_hOwnerWnd)
-        return Elevation::Unknown;
-    return AsTestSays(L"ORVASK_TEST_OWNER_ELEVATION", search.elevation);
+        return std::nullopt;
+    return AsTestSays(L"ORVASK_TEST_OWNER_ELEVATION", L"ORVASK_TEST_OWNER_ACCOUNT", search.rights);
+}
+
+bool CSystemSecondStart::LockDenied()
+{
+    return IsSingleInstanceDenied(m_pszAppName);
 }
 
 bool CSystemSecondStart::AskLockOwnerToEnd()
@@ -138,4 +171,22 @@ bool CSystemSecondStart::TakeLocks(std::uint32_t dwTimeoutMs)
         return false;
     const DWORD dwElapsed = ::GetTickCount() - dwStart;
     return WaitUntilSingleInstanceFree(PanelAppName, dwElapsed < dwTimeoutMs ? dwTimeoutMs - dwElapsed : 0);
+}
+
+const wchar_t* AdministratorStartNoticeFor(SecondStartOutcome outcome)
+{
+    switch (outcome) {
+    case SecondStartOutcome::TellPairDidNotEnd:
+        return AdministratorStartNoticeText;
+    case SecondStartOutcome::TellPairAlreadyElevated:
+        return AdministratorStartAlreadyElevatedText;
+    case SecondStartOutcome::TellPairOfAnotherAccount:
+        return AdministratorStartOtherAccountText;
+    case SecondStartOutcome::TellPairUnknown:
+        return AdministratorStartUnknownPairText;
+    case SecondStartOutcome::EndSilently:
+    case SecondStartOutcome::Run:
+        break;
+    }
+    return nullptr;
 }

@@ -1,6 +1,7 @@
 // The platform's side of an overlay start that finds the pair running: the
-// rights of this process and of the running overlay, the request to end, and
-// the wait for both programs' locks. The rule is ResolveSecondStart's.
+// account and rights of this process and of the running overlay, whether the
+// lock is denied to this start, the request to end, and the wait for both
+// programs' locks. The rule is ResolveSecondStart's.
 #pragma once
 
 #include "App.h"
@@ -19,8 +20,9 @@ public:
         : m_Lock(lock), m_pszAppName(pszAppName)
     {}
 
-    Elevation OwnElevation() override;
-    Elevation LockOwnerElevation() override;
+    std::optional<ProcessRights> OwnRights() override;
+    std::optional<ProcessRights> LockOwnerRights() override;
+    bool LockDenied() override;
     bool AskLockOwnerToEnd() override;
     bool TakeLocks(std::uint32_t dwTimeoutMs) override;
 
@@ -29,3 +31,7 @@ private:
     const wchar_t* m_pszAppName;
     HWND m_hOwnerWnd = nullptr;  // the running overlay's main window, once found
 };
+
+// What the player reads when this start does not run and tells why; null
+// for an outcome that says nothing.
+const wchar_t* AdministratorStartNoticeFor(SecondStartOutcome outcome);

@@ -1,5 +1,8 @@
-// Tells the player when the game's window is found but its memory cannot be
-// read: without a word the player would only see an overlay that never fills.
+// Tells the player when the game's window is found but access to its process
+// is refused (AdministratorMayHelp): without a word the player would only see
+// an overlay that never fills. The advice to start the overlay as
+// administrator is given only then: not for a stand-in the system shows for a
+// game that does not answer, nor while another window of the caption opens.
 // A balloon, tried until it reaches the player, and meanwhile and for as long
 // as the game stays unreadable, the tray icon's tip says the same.
 #pragma once

@@ -1,18 +1,22 @@
-// A start of the overlay that finds its single-instance lock held. As a rule
-// it ends at once and without a word: the running pair goes on. One start is
-// different: the overlay run as administrator while the running pair is not.
-// That is what the overlay advises when an elevated game cannot be read, and
-// the pair that runs without elevation can never read it; so the new start
-// asks the running overlay to end (a program may send to a less privileged
-// one), waits a bounded time for both programs' locks and takes their place.
+// A start of the overlay that finds its single-instance lock held. A start
+// that is not elevated ends at once and without a word: the running pair goes
+// on. A start as administrator is one the player asked for on purpose (the
+// overlay advises it when an elevated game cannot be read), so it never ends
+// unseen. Beside a pair of the same account running without elevation, which
+// can never read that game, it asks the running overlay to end (a program may
+// send to a less privileged one), waits a bounded time for both programs'
+// locks and takes their place. Beside any other pair it tells the player why
+// it does not run, and leaves that pair alone.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
-enum class Elevation {
-    Unknown,  // could not be read: counts as neither
-    Normal,
-    Elevated,
+// What a process's access token says of it.
+struct ProcessRights {
+    std::string strAccount;  // the user's security identifier, byte for byte
+    bool bElevated = false;
 };
 
 // What the start learns of the running pair, and what it does to it.
@@ -20,11 +24,17 @@ class CSecondStartHost
 {
 public:
     virtual ~CSecondStartHost() = default;
-    virtual Elevation OwnElevation() = 0;
+    // Empty when this process's own token cannot be read.
+    virtual std::optional<ProcessRights> OwnRights() = 0;
     // The overlay that holds the lock: a main window of a process of this
-    // same program file. Unknown when no such window is found or its
-    // process's elevation cannot be read.
-    virtual Elevation LockOwnerElevation() = 0;
+    // same program file. Empty when no such window is found, or its process
+    // or that process's token cannot be opened (another account's token opens
+    // only with the debug privilege enabled, which the overlay never does).
+    virtual std::optional<ProcessRights> LockOwnerRights() = 0;
+    // Whether the lock exists but this process may not open it at all
+    // (ERROR_ACCESS_DENIED): its holder's account, or a holder of higher
+    // integrity, does not grant it.
+    virtual bool LockDenied() = 0;
     // Asks that overlay to end, as its panel's "終了" does. True when it
     // took the request.
     virtual bool AskLockOwnerToEnd() = 0;
@@ -36,9 +46,13 @@ public:
 };
 
 enum class SecondStartOutcome {
-    EndSilently,  // the running pair goes on
+    EndSilently,  // not elevated: the running pair goes on
     Run,          // the running pair has ended; this start holds the lock
-    TellAndEnd,   // the running pair was asked to end but did not: say so, then end
+    // Elevated, and not run: the player is told why, then the start ends.
+    TellPairDidNotEnd,         // asked to end, it did not in time (or did not answer)
+    TellPairAlreadyElevated,   // the running pair already has the rights this start has
+    TellPairOfAnotherAccount,  // the running pair is another Windows account's
+    TellPairUnknown,           // the running pair's account and rights cannot be read
 };
 
 // How long the running pair has to end: its overlay takes its hook and

@@ -86,37 +86,3 @@ TEST(FitToControls, EndsAtControlCornerPlusWindowEdge)
     EXPECT_EQ(edged.cx, 274);
     EXPECT_EQ(edged.cy, 246);
 }
-
-TEST(DisplayOfCursor, TheCursorsDisplayOrTheNearestOne)
-{
-    // A 1920 x 1080 primary display and a 1024 x 768 one to its right.
-    const PixelRect displays[] = {{0, 0, 1920, 1080}, {1920, 0, 2944, 768}};
-    const PixelRect desktop{0, 0, 1920, 1080};
-    struct Case {
-        PixelPoint cursor;
-        int display;
-    };
-    const Case cases[] = {
-        {{100, 100}, 0},  {{1919, 1079}, 0}, {{1920, 0}, 1},
-        {{2500, 700}, 1}, {{2500, 900}, 1},  // below the smaller display: the nearest
-        {{-50, 500}, 0},
-    };
-    for (const Case& c : cases) {
-        const PixelRect r = DisplayOfCursor(displays, 2, c.cursor, desktop);
-        EXPECT_EQ(r.left, displays[c.display].left) << c.cursor.x << "," << c.cursor.y;
-        EXPECT_EQ(r.bottom, displays[c.display].bottom) << c.cursor.x << "," << c.cursor.y;
-    }
-    EXPECT_EQ(DisplayOfCursor(nullptr, 0, {5, 5}, desktop).right, 1920);
-
-    // The overlay beside a cursor near the second display's right edge stays
-    // on that display instead of being clamped to the primary one.
-    const PixelRect overlay{0, 0, 300, 200};
-    const PixelPoint cursor{2900, 300};
-    CursorPlacement below;
-    below.dx = -150;
-    below.dy = 40;
-    below.bottom = {true, -40};
-    const PixelPoint pos = MoveNearCursor(overlay, DisplayOfCursor(displays, 2, cursor, desktop), cursor, below);
-    EXPECT_EQ(pos.x, 2944 - 300);
-    EXPECT_EQ(pos.y, 340);
-}

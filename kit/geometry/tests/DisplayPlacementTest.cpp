@@ -1,9 +1,11 @@
 // The overlay following the cursor across two displays of different scale
 // (96 and 144 DPI), on a model of the platform's rule. Wine shows every
 // display at one scale and never moves a window to another DPI, so this
-// window-free model carries the proof; the dialogs run the same steps on
-// real windows with the same functions (CDialogBase::MoveNearCursor and
-// HandleDpiChanged, CDialogScaling, CORVASK_UDlg::PlaceNearCursor).
+// model carries the proof. It drives the dialogs' own steps: CDialogPlacement,
+// which CDialogBase runs on its window for its moves beside the cursor,
+// WM_GETDPISCALEDSIZE and WM_DPICHANGED, with the overlay's placement
+// (OverlayBelowCursorAt, as CORVASK_UDlg::PlaceNearCursor passes it). Only
+// the platform and the sizes the window's layout gives are modelled.
 //
 // The platform's rule (per-monitor aware windows): a window's DPI is that of
 // the display holding the largest part of it (the nearest display when it is
@@ -14,6 +16,7 @@
 // rectangle after a program's own move is not documented; the model tries
 // three anchors, and the placement must not depend on it.
 #include "DisplayPlacement.h"
+#include "DialogPlacement.h"
 #include "DialogUnits.h"
 #include "ScaledLayout.h"
 
@@ -21,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,7 +43,7 @@ PixelSize OverlaySizeAt(int dpi)
 {
     return {ScalePixels(297, dpi), ScalePixels(187, dpi)};
 }
-PixelSize TemplateSizeAt(int dpi)
+PixelSize TemplateWindowSizeAt(int dpi)
 {
     return {ScalePixels(251, dpi), ScalePixels(259, dpi)};
 }
@@ -71,8 +73,10 @@ std::string Describe(const PixelRect& r)
     return out.str();
 }
 
-// The platform, the kit's dialog base and the overlay, one window.
-class COverlayOnDesktop
+// The platform and the overlay's window, driving the dialog's own steps
+// (CDialogPlacement, as CDialogBase runs them): what is modelled here is
+// the platform's DPI rule and the sizes the window's layout gives.
+class COverlayOnDesktop : private CDialogPlacementHost
 {
 public:
     COverlayOnDesktop(std::vector<ModelDisplay> displays, Anchor anchor)
@@ -82,21 +86,13 @@ public:
             m_Areas.push_back(d.area);
         // Created at the primary display's origin, laid out at its scale.
         const ModelDisplay& primary = m_Displays.front();
-        m_nWindowDpi = m_nLayoutDpi = primary.dpi;
+        m_nWindowDpi = primary.dpi;
         m_rc = Sized(primary.area.monitor.left, primary.area.monitor.top, OverlaySizeAt(primary.dpi));
+        m_Placement.Start(primary.dpi);
     }
 
-    // CORVASK_UDlg::PlaceNearCursor: placed at the size it has; when a change
-    // of scale on the way laid it out again, placed again at the new size.
-    void PlaceNearCursor(PixelPoint cursor)
-    {
-        for (int nRound = 0; nRound < 3; ++nRound) {
-            const int dpi = m_nLayoutDpi;
-            MoveNearCursor(cursor, OverlayBelowCursor(ScaledLayoutFor(dpi), m_rc.Width()));
-            if (m_nLayoutDpi == dpi)
-                break;
-        }
-    }
+    // CORVASK_UDlg::PlaceNearCursor.
+    void PlaceNearCursor(PixelPoint cursor) { m_Placement.FollowCursor(cursor, OverlayBelowCursorAt); }
 
     // The player sets another scale for display nIndex.
     void SetDisplayDpi(std::size_t nIndex, int dpi)
@@ -107,7 +103,7 @@ public:
 
     const PixelRect& Rect() const { return m_rc; }
     int WindowDpi() const { return m_nWindowDpi; }
-    int LayoutDpi() const { return m_nLayoutDpi; }
+    int LayoutDpi() const { return m_Placement.Dpi(); }
     int Relayouts() const { return m_nRelayouts; }
     int Moves() const { return m_nMoves; }
     const ModelDisplay& DisplayOf(PixelPoint cursor) const
@@ -117,45 +113,31 @@ public:
     }
 
 private:
-    // CDialogBase::MoveNearCursor.
-    void MoveNearCursor(PixelPoint cursor, const CursorPlacement& placement)
+    // The window, as the dialog base's host gives it.
+    PixelRect WindowRect() override { return m_rc; }
+    void SetWindowPlace(const PixelRect& place, bool bSized) override
     {
-        m_Cursor = cursor;
-        const PixelPoint pos = PlaceBesideCursor(m_rc, DisplayOf(cursor).area.work, cursor, placement);
-        if (pos.x != m_rc.left || pos.y != m_rc.top)
-            SetWindowRect(Sized(pos.x, pos.y, SizeOf(m_rc)));
+        SetWindowRect(bSized ? place : Sized(place.left, place.top, SizeOf(m_rc)));
     }
-
-    // CDialogBase::HandleDpiChanged with CDialogScaling and the overlay's
-    // OnDpiChanged: a change the window is laid out for already changes
-    // nothing; one that comes while a change runs is laid out once that is
-    // done.
-    void HandleDpiChanged(int dpi, const PixelRect& suggested)
+    PixelRect WorkAreaOfCursor(PixelPoint cursor) override { return DisplayOf(cursor).area.work; }
+    void ForgetDisplays() override {}
+    bool TemplateSizeAt(int dpi, PixelSize& size) override
     {
-        m_nToldDpi = dpi;
-        m_Suggested = suggested;
-        if (m_bChangingScale)
-            return;
-        m_bChangingScale = true;
-        for (int nRound = 0; nRound < 4 && m_nToldDpi != m_nLayoutDpi; ++nRound) {
-            const int target = m_nToldDpi;
-            m_SizeAtDpi[m_nLayoutDpi] = SizeOf(m_rc);
-            m_nLayoutDpi = target;
-            ++m_nRelayouts;
-            // The place: for a window beside the cursor, on the cursor's display
-            // with room for the larger of the sizes it passes through.
-            const PixelSize room{std::max(m_Suggested.Width(), TemplateSizeAt(target).cx),
-                                 std::max(m_Suggested.Height(), TemplateSizeAt(target).cy)};
-            const PixelRect place = PlaceForScaleChange(m_rc, room, DisplayOf(m_Cursor).area.work);
-            SetWindowRect(place);
-            // The template's layout, then the overlay's own: width, then height.
-            SetWindowRect(Sized(m_rc.left, m_rc.top, TemplateSizeAt(target)));
-            const PixelSize fit = OverlaySizeAt(target);
-            SetWindowRect(Sized(m_rc.left, m_rc.top, PixelSize{fit.cx, m_rc.Height()}));
-            SetWindowRect(Sized(m_rc.left, m_rc.top, fit));
-            m_SizeAtDpi[target] = SizeOf(m_rc);
-        }
-        m_bChangingScale = false;
+        size = TemplateWindowSizeAt(dpi);
+        return true;
+    }
+    // The template's layout keeps the top-left corner; the overlay's own
+    // layout then sets its width, then its height (FitToControls).
+    void LayOutTemplateAt(int dpi) override
+    {
+        ++m_nRelayouts;
+        SetWindowRect(Sized(m_rc.left, m_rc.top, TemplateWindowSizeAt(dpi)));
+    }
+    void LayOutOwnPartAt(int dpi) override
+    {
+        const PixelSize fit = OverlaySizeAt(dpi);
+        SetWindowRect(Sized(m_rc.left, m_rc.top, PixelSize{fit.cx, m_rc.Height()}));
+        SetWindowRect(Sized(m_rc.left, m_rc.top, fit));
     }
 
     // The platform: a move or resize, then its DPI rule.
@@ -173,7 +155,12 @@ private:
             return;
         const int from = m_nWindowDpi;
         m_nWindowDpi = dpi;
-        HandleDpiChanged(dpi, Suggested(AnswerScaledSize(dpi, from)));
+        // WM_GETDPISCALEDSIZE, then WM_DPICHANGED with a rectangle of that size.
+        PixelSize size{};
+        if (!m_Placement.ScaledSizeAt(dpi, size))
+            size = {MulDivRounded(m_rc.Width(), dpi, from), MulDivRounded(m_rc.Height(), dpi, from)};
+        const PixelRect suggested = Suggested(size);
+        m_Placement.DpiChanged(dpi, &suggested);
     }
 
     int DpiOfDisplayHoldingMost(const PixelRect& rc) const
@@ -188,16 +175,6 @@ private:
         if (pBest)
             return pBest->dpi;
         return DisplayOf(PixelPoint{rc.left + rc.Width() / 2, rc.top + rc.Height() / 2}).dpi;
-    }
-
-    // WM_GETDPISCALEDSIZE (CDialogScaling::AnswerScaledSize): the size at a
-    // scale laid out before; otherwise unanswered and scaled linearly.
-    PixelSize AnswerScaledSize(int dpi, int from)
-    {
-        m_SizeAtDpi[m_nLayoutDpi] = SizeOf(m_rc);
-        if (const auto known = m_SizeAtDpi.find(dpi); known != m_SizeAtDpi.end())
-            return known->second;
-        return {MulDivRounded(m_rc.Width(), dpi, from), MulDivRounded(m_rc.Height(), dpi, from)};
     }
 
     PixelRect Suggested(PixelSize size) const
@@ -220,12 +197,7 @@ private:
     Anchor m_Anchor;
     PixelRect m_rc{};
     int m_nWindowDpi = 0;  // the platform's
-    int m_nLayoutDpi = 0;  // the dialog's
-    int m_nToldDpi = 0;
-    PixelRect m_Suggested{};
-    bool m_bChangingScale = false;
-    PixelPoint m_Cursor{};
-    std::map<int, PixelSize> m_SizeAtDpi;
+    CDialogPlacement m_Placement{*this};
     int m_nRelayouts = 0;
     int m_nMoves = 0;
 };
@@ -375,13 +347,44 @@ TEST(PlaceForScaleChange, RoomForTheNewSizeOnTheSameDisplay)
 
 TEST(DisplayAreaOfCursor, TheCursorsDisplayOrTheNearest)
 {
-    const DisplayArea displays[] = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
-                                    {{1920, 0, 4800, 1620}, {1920, 0, 4800, 1560}}};
-    EXPECT_EQ(DisplayAreaOfCursor(displays, 2, {1919, 500}), &displays[0]);
-    EXPECT_EQ(DisplayAreaOfCursor(displays, 2, {1920, 500}), &displays[1]);
-    EXPECT_EQ(DisplayAreaOfCursor(displays, 2, {1000, 1300}), &displays[0]);  // below the lower one: nearest
-    EXPECT_EQ(DisplayAreaOfCursor(displays, 0, {5, 5}), nullptr);
+    // A 1920 x 1080 primary display with a larger one (2880 x 1620) or a
+    // smaller one (1024 x 768) to its right.
+    const DisplayArea larger[] = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+                                  {{1920, 0, 4800, 1620}, {1920, 0, 4800, 1560}}};
+    const DisplayArea smaller[] = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+                                   {{1920, 0, 2944, 768}, {1920, 0, 2944, 728}}};
+    struct Case {
+        const DisplayArea* pDisplays;
+        PixelPoint cursor;
+        int display;
+    };
+    const Case
+        cases[] =
+            {
+                {larger, {1919, 500}, 0},  {larger, {1920, 500}, 1},
+                {larger, {1000, 1300}, 0},  // below the shorter display: the nearest
+                {smaller, {100, 100}, 0},  {smaller, {1919, 1079}, 0},
+                {smaller, {1920, 0}, 1},   {smaller, {2500, 700}, 1},
+                {smaller, {2500, 900}, 1},  // below the smaller display: the nearest
+                {smaller, {-50, 500}, 0},   // left of every display
+            };
+    for (const Case& c : cases)
+        EXPECT_EQ(DisplayAreaOfCursor(c.pDisplays, 2, c.cursor), c.pDisplays + c.display)
+            << c.cursor.x << "," << c.cursor.y;
+    EXPECT_EQ(DisplayAreaOfCursor(larger, 0, {5, 5}), nullptr);
     EXPECT_EQ(DisplayAreaOfCursor(nullptr, 2, {5, 5}), nullptr);
+
+    // A window beside a cursor near the smaller display's right edge stays
+    // on that display instead of being clamped to the primary one.
+    CursorPlacement below;
+    below.dx = -150;
+    below.dy = 40;
+    below.bottom = {true, -40};
+    const PixelPoint cursor{2900, 300};
+    const PixelPoint pos =
+        PlaceBesideCursor({0, 0, 300, 200}, DisplayAreaOfCursor(smaller, 2, cursor)->work, cursor, below);
+    EXPECT_EQ(pos.x, 2944 - 300);
+    EXPECT_EQ(pos.y, 340);
 }
 
 TEST(DisplayEdge, PlacementAndScaleSettleAtOnceOnEitherSideOfTheBoundary)

@@ -82,7 +82,7 @@ TEST_F(TrayIconRetry, AFirstAddTheShellRefusedIsTriedAgainAndTheOwedBalloonThenS
     m_Shell.nAddsRefused = 1;
     icon.Add(m_hWnd, OverlayTrayTip);
     EXPECT_FALSE(icon.IsHeld());
-    EXPECT_EQ(icon.RetryDelayMs(), CTrayIcon::FirstRetryMs);
+    EXPECT_EQ(icon.RetryDelayMs(), 5000u);  // "after 5 seconds"
     EXPECT_TRUE(EndRetryTimer()) << "no retry timer on the window";
 
     // Meanwhile the game is found unreadable: the balloon needs the icon.
@@ -112,41 +112,73 @@ TEST_F(TrayIconRetry, AnAddThatTimedOutButReachedTheShellCountsAsAddedOnTheRetry
     EXPECT_EQ(icon.RetryDelayMs(), 0u);
 }
 
-TEST_F(TrayIconRetry, AnAddThatKeepsFailingIsTriedLessAndLessOftenAndANewTaskbarTriesAtOnce)
+// The rule the player is told: an icon the shell refused is added again
+// after 5 seconds, then less and less often, at most once a minute, until the
+// shell takes it, and at once when a new taskbar announces itself. How the
+// waits grow on the way is the icon's own business.
+TEST_F(TrayIconRetry, AnAddThatKeepsFailingIsTriedLessAndLessOftenUpToOnceAMinuteAndANewTaskbarTriesAtOnce)
 {
+    constexpr UINT kFirstWaitMs = 5000;
+    constexpr UINT kOnceAMinuteMs = 60000;
+    constexpr unsigned kHourMs = 3600000;
     CTrayIcon icon(m_Shell);
     m_Shell.nAddsRefused = 1000000;
     icon.Add(m_hWnd, OverlayTrayTip);
-    // An hour of a shell that never takes it: the waits double up to the longest.
+    EXPECT_EQ(icon.RetryDelayMs(), kFirstWaitMs);
+
+    // An hour of a shell that never takes it.
     std::vector<UINT> waits;
-    for (unsigned dwElapsed = 0; dwElapsed < 3600000; dwElapsed += icon.RetryDelayMs()) {
-        waits.push_back(icon.RetryDelayMs());
+    unsigned dwElapsed = 0;
+    while (dwElapsed < kHourMs && icon.RetryDelayMs() != 0) {
+        const UINT dwWait = icon.RetryDelayMs();
+        if (!waits.empty()) {
+            // Less and less often, until once a minute; never less often than that.
+            if (waits.back() < kOnceAMinuteMs)
+                EXPECT_GT(dwWait, waits.back()) << "at " << dwElapsed << " ms";
+            else
+                EXPECT_EQ(dwWait, kOnceAMinuteMs) << "at " << dwElapsed << " ms";
+        }
+        EXPECT_LE(dwWait, kOnceAMinuteMs) << "at " << dwElapsed << " ms";
+        waits.push_back(dwWait);
+        dwElapsed += dwWait;
         FireRetry(icon);
     }
-    ASSERT_GE(waits.size(), 6u);
-    EXPECT_EQ(std::vector<UINT>(waits.begin(), waits.begin() + 6),
-              (std::vector<UINT>{5000, 10000, 20000, 40000, 60000, 60000}));
-    for (UINT dwWait : waits)
-        EXPECT_LE(dwWait, CTrayIcon::LongestRetryMs);
+    // Still trying after the hour, by then once a minute.
+    EXPECT_GE(dwElapsed, kHourMs);
+    EXPECT_EQ(icon.RetryDelayMs(), kOnceAMinuteMs);
+    EXPECT_TRUE(EndRetryTimer()) << "no retry timer on the window";
     // At most two shell calls per try (the add, and whether it arrived late).
     EXPECT_LE(m_Shell.nShellCalls, 2 * static_cast<int>(waits.size()) + 1);
-    EXPECT_LE(waits.size(), 70u);
 
-    // A new taskbar announces a shell that is up: tried at once, and the
-    // waits start over.
-    const int nCallsBefore = m_Shell.nShellCalls;
+    // Tried until added: the first try once the shell takes it adds it, and
+    // the retries end.
     m_Shell.nAddsRefused = 0;
+    FireRetry(icon);
+    EXPECT_TRUE(icon.IsHeld());
+    EXPECT_EQ(icon.RetryDelayMs(), 0u);
+
+    // A new taskbar holds none of the old icons: added at once. Refused
+    // there, the waits start over from the first.
+    m_Shell.bHeld = false;
+    m_Shell.nAddsRefused = 1;
+    icon.OnWindowMessage(TaskbarCreatedMessage(), 0);
+    EXPECT_FALSE(icon.IsHeld());
+    EXPECT_EQ(icon.RetryDelayMs(), kFirstWaitMs);
+    // Another new taskbar, which takes it: tried at once, not at the next wait.
+    int nCallsBefore = m_Shell.nShellCalls;
     icon.OnWindowMessage(TaskbarCreatedMessage(), 0);
     EXPECT_TRUE(icon.IsHeld());
     EXPECT_EQ(m_Shell.nShellCalls, nCallsBefore + 1);
+    EXPECT_FALSE(EndRetryTimer()) << "the retries go on once the icon is there";
     // A stray tick of the old timer asks the shell nothing.
+    nCallsBefore = m_Shell.nShellCalls;
     FireRetry(icon);
-    EXPECT_EQ(m_Shell.nShellCalls, nCallsBefore + 1);
+    EXPECT_EQ(m_Shell.nShellCalls, nCallsBefore);
 
     // Gone with its window, and tried no more.
     icon.OnWindowMessage(WM_DESTROY, 0);
     EXPECT_FALSE(m_Shell.bHeld);
     FireRetry(icon);
     icon.OnWindowMessage(TaskbarCreatedMessage(), 0);
-    EXPECT_EQ(m_Shell.nShellCalls, nCallsBefore + 1);
+    EXPECT_EQ(m_Shell.nShellCalls, nCallsBefore);
 }

@@ -1,5 +1,5 @@
-#include "TrayIcon.h"
 #include "TrayNotices.h"
+#include "TrayShell.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,14 @@ TEST(TrayNotices, UnreadableGameBalloonReachesTheShellWhole)
     nid.uID = 1;
     nid.uFlags = NIF_ICON | NIF_TIP;
     nid.hIcon = ::LoadIconW(nullptr, IDI_INFORMATION);
-    if (!::Shell_NotifyIconW(NIM_ADD, &nid)) {
+    CTrayShell& shell = SystemTrayShell();
+    if (!shell.AddIcon(nid)) {
         ::DestroyWindow(hWnd);
         GTEST_SKIP() << "no notification area on this display";
     }
-    EXPECT_TRUE(ShowTrayBalloon(nid, GameAccessDeniedTitle, GameAccessDeniedText));
-    ::Shell_NotifyIconW(NIM_DELETE, &nid);
+    EXPECT_TRUE(shell.ShowBalloon(nid, GameAccessDeniedTitle, GameAccessDeniedText));
+    shell.DeleteIcon(nid);
     // Without its icon the shell refuses the balloon, and the caller hears of it.
-    EXPECT_FALSE(ShowTrayBalloon(nid, GameAccessDeniedTitle, GameAccessDeniedText));
+    EXPECT_FALSE(shell.ShowBalloon(nid, GameAccessDeniedTitle, GameAccessDeniedText));
     ::DestroyWindow(hWnd);
 }

@@ -16,6 +16,10 @@ public:
     // Starts the simulator with this caption and further arguments and waits
     // until its window exists (visible or not). False when it did not come up.
     bool Start(const std::wstring& strCaption, const std::wstring& strArgs = L"");
+    // The same with a window class of its own (--class), e.g. the one of the
+    // stand-in the system shows for a window that does not answer.
+    bool StartWithClass(const std::wstring& strClass, const std::wstring& strCaption,
+                        const std::wstring& strArgs = L"");
     // Runs it with these arguments until it ends; its exit code, or ~0u.
     static DWORD RunToExit(const std::wstring& strArgs);
     void Kill();

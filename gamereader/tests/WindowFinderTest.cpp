@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -223,4 +225,63 @@ TEST(WindowFinder, WindowOfAProgramThatAnswersLateOrNotAtAllIsReadAtOnce)
     EXPECT_LT(elapsed, kAtOnce) << "the search waited for the stopped window";
     ResumeThread(hThread);
     CloseHandle(hThread);
+}
+
+// When a window stops answering, the system hides it and shows a stand-in of
+// class "Ghost" in its place: the same caption with " (Not Responding)" (in
+// Japanese " (応答なし)") appended, owned by another process. A simulator
+// with that class plays it here. Only the class makes a stand-in.
+TEST(WindowFinder, StandInForAWindowThatDoesNotAnswerIsPassedOverForTheNextMatch)
+{
+    const struct {
+        const wchar_t* pszClass;
+        const wchar_t* pszSuffix;
+        bool bStandIn;
+    } cases[] = {
+        {StandInWindowClass, L" (Not Responding)", true},
+        {StandInWindowClass, L" (応答なし)", true},
+        {StandInWindowClass, L"", true},
+        {L"GhostWindow", L" (Not Responding)", false},  // a class that only begins like it
+        {L"ghost", L"", false},                         // class names are compared as written
+    };
+    for (const auto& c : cases) {
+        const std::string strWhat = std::string(c.pszClass, c.pszClass + std::wcslen(c.pszClass)) + ", suffix of " +
+                                    std::to_string(std::wcslen(c.pszSuffix));
+        const std::wstring strGame = UniqueGameCaption();
+        CSimProcess other;
+        ASSERT_TRUE(other.StartWithClass(c.pszClass, strGame + c.pszSuffix)) << strWhat;
+
+        // Alone, a stand-in is no match, unless its class is asked for.
+        WindowQuery query = GameQuery(strGame);
+        EXPECT_EQ(FindTopLevelWindow(query), !c.bStandIn) << strWhat;
+        EXPECT_EQ(query.standIns, c.bStandIn ? 1 : 0) << strWhat;
+        query.className = c.pszClass;
+        EXPECT_TRUE(FindTopLevelWindow(query)) << strWhat;
+        EXPECT_EQ(query.result, other.Window()) << strWhat;
+        EXPECT_EQ(query.standIns, 0) << strWhat;
+
+        // The game started beside it, after it in enumeration order.
+        CSimProcess game;
+        ASSERT_TRUE(game.Start(strGame)) << strWhat;
+        ASSERT_TRUE(SetWindowPos(game.Window(), other.Window(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+        std::vector<HWND> offered;
+        query = GameQuery(strGame);
+        EXPECT_TRUE(FindTopLevelWindow(query, [&](HWND hWnd) {
+            offered.push_back(hWnd);
+            return hWnd == game.Window();
+        })) << strWhat;
+        EXPECT_EQ(query.result, game.Window()) << strWhat;
+        // A stand-in is never offered; another window of the caption is, first.
+        const std::vector<HWND> expected =
+            c.bStandIn ? std::vector<HWND>{game.Window()} : std::vector<HWND>{other.Window(), game.Window()};
+        EXPECT_EQ(offered, expected) << strWhat;
+        query = GameQuery(strGame);
+        ASSERT_TRUE(FindTopLevelWindow(query)) << strWhat;
+        EXPECT_EQ(query.result, c.bStandIn ? game.Window() : other.Window()) << strWhat;
+
+        // Refusing every window offered finds nothing.
+        query = GameQuery(strGame);
+        EXPECT_FALSE(FindTopLevelWindow(query, [](HWND) { return false; })) << strWhat;
+        EXPECT_EQ(query.result, nullptr) << strWhat;
+    }
 }

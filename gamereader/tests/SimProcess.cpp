@@ -37,17 +37,25 @@ std::wstring UniqueGameCaption()
 
 bool CSimProcess::Start(const std::wstring& strCaption, const std::wstring& strArgs)
 {
+    return StartWithClass(GameSimWindowClass, strCaption, strArgs);
+}
+
+bool CSimProcess::StartWithClass(const std::wstring& strClass, const std::wstring& strCaption,
+                                 const std::wstring& strArgs)
+{
     Kill();
     PROCESS_INFORMATION pi = {};
-    if (!Launch(L"--caption \"" + strCaption + L"\" " + strArgs, pi))
+    if (!Launch(L"--class \"" + strClass + L"\" --caption \"" + strCaption + L"\" " + strArgs, pi))
         return false;
     m_hProcess = pi.hProcess;
     m_dwProcessId = pi.dwProcessId;
     // Idle for input means its window is made and shown (unless --hidden).
     WaitForInputIdle(m_hProcess, 10000);
 
+    // By class too: a caption search alone passes over a stand-in's class.
     WindowQuery query;
     query.caption = strCaption.c_str();
+    query.className = strClass.c_str();
     query.mode = MATCH_EXACT;
     for (int i = 0; i < 200; ++i) {
         if (FindTopLevelWindow(query)) {

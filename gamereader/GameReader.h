@@ -15,13 +15,27 @@
 
 // The step of finding and reading the game that failed last, for a report
 // to the player: which step, the platform's error code and where.
+// OpenProcess is the step only when no window of the game's caption had a
+// process that could be opened; error and processId are then those of a
+// refusal of access when there was one, else of the first window's.
 struct GameReadFailure {
     enum Step { None, FindWindow, OpenProcess, ReadMemory };
     Step step = None;
     DWORD error = 0;            // GetLastError() of OpenProcess or ReadProcessMemory
     DWORD processId = 0;        // the game's process, once its window was found
     std::uint32_t address = 0;  // the address of a failed read
+    int windows = 0;            // OpenProcess: the windows whose process could not be opened
+    int standIns = 0;           // FindWindow: stand-ins for a window that does not answer, passed over
 };
+
+// Starting the overlay as administrator may help: the game's window was
+// found, and the system refused access to its process (it runs elevated or
+// is protected). Never when the only window of the caption is a stand-in
+// for one that does not answer, which the search passes over.
+inline bool AdministratorMayHelp(const GameReadFailure& failure)
+{
+    return failure.step == GameReadFailure::OpenProcess && failure.error == ERROR_ACCESS_DENIED;
+}
 
 // Reads the running game's memory four bytes at a time. The game is found by
 // its main window's caption; its process is opened for reading only and kept
@@ -42,7 +56,8 @@ public:
     GameReader& operator=(const GameReader&) = delete;
 
     // (Re)finds the game's window and opens its process; any old handle is
-    // closed first. Searches whatever the pacer says.
+    // closed first. A window whose process cannot be opened is passed over
+    // for the next one of the caption. Searches whatever the pacer says.
     bool Attach();
     bool ReadDword(std::uint32_t dwAddress, std::int32_t& nValue) override;
 
@@ -59,7 +74,9 @@ public:
         const std::function<void(std::uint32_t dwBase, const unsigned char* pBytes, std::size_t nSize)>& visit) const;
 
     bool IsAttached() const { return m_Process.IsValid(); }
-    // The game's window found by the last search; null when none was found.
+    // The game's window found by the last search: the one whose process was
+    // opened, or when none could be, the first of the caption; null when
+    // none was found.
     HWND GameWindow() const { return m_hWindow; }
     // Cleared by a successful Attach; a later failed step overwrites it.
     const GameReadFailure& LastFailure() const { return m_failure; }

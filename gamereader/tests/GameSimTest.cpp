@@ -145,6 +145,8 @@ TEST(GameSimulator, BadArgumentsEndItWithAnError)
         L"--answer-late 0",
         L"--answer-late 10001",
         L"--answer-late 90ms",
+        L"--class",  // missing its name
+        L"--class \"\"",
     };
     for (const wchar_t* pszArgs : cases)
         EXPECT_EQ(CSimProcess::RunToExit(pszArgs), static_cast<DWORD>(GameSimExitBadArguments))

@@ -38,22 +38,43 @@ bool GameReader::Attach()
     query.mode = MATCH_PREFIX;
     query.visibleOnly = true;
     ++m_nSearches;
-    if (!FindTopLevelWindow(query)) {
-        m_hWindow = nullptr;
+    // Another program's window may carry the caption too; the first whose
+    // process opens is the game. A refusal of access is what the player can
+    // act on, so it is the one kept for the report.
+    GameReadFailure refused{GameReadFailure::OpenProcess};
+    HWND hFirstRefused = nullptr;
+    const bool bOpened = FindTopLevelWindow(query, [&](HWND hWnd) {
+        DWORD dwProcessId = 0;
+        GetWindowThreadProcessId(hWnd, &dwProcessId);
+        m_Process.Reset(m_OpenProcess(dwProcessId));
+        if (m_Process)
+            return true;
+        const DWORD dwError = GetLastError();
+        if (refused.windows++ == 0) {
+            hFirstRefused = hWnd;
+            refused.error = dwError;
+            refused.processId = dwProcessId;
+        } else if (dwError == ERROR_ACCESS_DENIED && refused.error != ERROR_ACCESS_DENIED) {
+            refused.error = dwError;
+            refused.processId = dwProcessId;
+        }
+        return false;
+    });
+    if (bOpened) {
+        m_hWindow = query.result;
+        DWORD dwProcessId = 0;
+        GetWindowThreadProcessId(query.result, &dwProcessId);
+        m_failure = {GameReadFailure::None, 0, dwProcessId};
+        return true;
+    }
+    m_hWindow = hFirstRefused;
+    if (refused.windows > 0) {
+        m_failure = refused;
+    } else {
         m_failure = {GameReadFailure::FindWindow};
-        return false;
+        m_failure.standIns = query.standIns;
     }
-    m_hWindow = query.result;
-
-    DWORD dwProcessId = 0;
-    GetWindowThreadProcessId(query.result, &dwProcessId);
-    m_Process.Reset(m_OpenProcess(dwProcessId));
-    if (!m_Process) {
-        m_failure = {GameReadFailure::OpenProcess, GetLastError(), dwProcessId};
-        return false;
-    }
-    m_failure = {GameReadFailure::None, 0, dwProcessId};
-    return true;
+    return false;
 }
 
 bool GameReader::AttachPaced()

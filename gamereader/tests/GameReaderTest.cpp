@@ -1,11 +1,15 @@
 #include "GameReader.h"
 #include "SimProcess.h"
+#include "WindowFinder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -239,4 +243,110 @@ TEST(GameReader, GameThatCannotBeOpenedIsReportedWithItsProcessAndError)
     EXPECT_FALSE(reader.ReadDword(AddrElapsed, nValue));
     EXPECT_EQ(nOpens, 1);
     EXPECT_EQ(reader.LastFailure().step, GameReadFailure::OpenProcess);
+}
+
+// Which window of the game's caption the reader takes, and what it reports
+// when it takes none. When a window stops answering, Windows shows a stand-in
+// of class "Ghost" with the same caption and " (Not Responding)" appended,
+// owned by the desktop window manager, whose process a player's program may
+// not open; a simulator with that class plays it here. Wine lets a program
+// open any process of its user, so the refusals Windows gives (OpenProcess
+// fails with ERROR_ACCESS_DENIED for a process of higher integrity or a
+// protected one, with ERROR_INVALID_PARAMETER for one that has ended) come
+// from the opener, by window; the reader's own search and choice run as they
+// are.
+TEST(GameReader, TakesTheFirstWindowOfTheCaptionWhoseProcessOpensAndAdvisesAdministratorOnlyWhenNoneDoes)
+{
+    enum Kind { Game, StandIn };
+    struct Window {
+        Kind kind;
+        DWORD dwRefusal;  // 0: opens
+    };
+    constexpr DWORD Denied = ERROR_ACCESS_DENIED;
+    constexpr DWORD Ended = ERROR_INVALID_PARAMETER;
+    const struct {
+        const char* pszCase;
+        std::vector<Window> windows;  // in enumeration order; window i holds the value i + 1
+        int nTaken;                   // the window read, or -1
+        GameReadFailure::Step step;
+        int nReported;  // the window whose process the failure names, or -1
+        bool bAdministrator;
+    } cases[] = {
+        {"a stand-in first, then the game", {{StandIn, 0}, {Game, 0}}, 1, GameReadFailure::None, 1, false},
+        {"a refused stand-in first, then the game", {{StandIn, Denied}, {Game, 0}}, 1, GameReadFailure::None, 1, false},
+        {"a refused window first, then one that opens",
+         {{Game, Denied}, {Game, 0}},
+         1,
+         GameReadFailure::None,
+         1,
+         false},
+        {"two that open: the first", {{Game, 0}, {Game, 0}}, 0, GameReadFailure::None, 0, false},
+        {"only a stand-in", {{StandIn, 0}}, -1, GameReadFailure::FindWindow, -1, false},
+        {"only a refused stand-in", {{StandIn, Denied}}, -1, GameReadFailure::FindWindow, -1, false},
+        {"a refused stand-in and a refused game",
+         {{StandIn, Denied}, {Game, Denied}},
+         -1,
+         GameReadFailure::OpenProcess,
+         1,
+         true},
+        {"only refused windows", {{Game, Denied}, {Game, Denied}}, -1, GameReadFailure::OpenProcess, 0, true},
+        {"one that has ended, then a refused one",
+         {{Game, Ended}, {Game, Denied}},
+         -1,
+         GameReadFailure::OpenProcess,
+         1,
+         true},
+        {"only one that has ended", {{Game, Ended}}, -1, GameReadFailure::OpenProcess, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const std::wstring strCaption = UniqueGameCaption();
+        std::vector<std::unique_ptr<CSimProcess>> sims;
+        for (std::size_t i = 0; i < c.windows.size(); ++i) {
+            sims.push_back(std::make_unique<CSimProcess>());
+            const std::wstring strArgs = L"--set 0x92f4b0=" + std::to_wstring(i + 1);
+            ASSERT_TRUE(c.windows[i].kind == StandIn
+                            ? sims[i]->StartWithClass(StandInWindowClass, strCaption + L" (Not Responding)", strArgs)
+                            : sims[i]->Start(strCaption, strArgs));
+            if (i > 0) {
+                ASSERT_TRUE(SetWindowPos(sims[i]->Window(), sims[i - 1]->Window(), 0, 0, 0, 0,
+                                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+            }
+        }
+        GameReader::ProcessOpener opener = [&](DWORD dwProcessId) -> HANDLE {
+            for (std::size_t i = 0; i < sims.size(); ++i) {
+                if (sims[i]->ProcessId() == dwProcessId && c.windows[i].dwRefusal != 0) {
+                    SetLastError(c.windows[i].dwRefusal);
+                    return nullptr;
+                }
+            }
+            return OpenProcess(PROCESS_VM_READ, FALSE, dwProcessId);
+        };
+        GameReader reader(strCaption, opener);
+        std::int32_t nValue = 0;
+        EXPECT_EQ(reader.ReadDword(AddrElapsed, nValue), c.nTaken >= 0);
+        if (c.nTaken >= 0) {
+            EXPECT_EQ(nValue, c.nTaken + 1);
+            EXPECT_EQ(reader.GameWindow(), sims[static_cast<std::size_t>(c.nTaken)]->Window());
+        }
+        const GameReadFailure& failure = reader.LastFailure();
+        EXPECT_EQ(failure.step, c.step);
+        if (c.nReported >= 0) {
+            const std::size_t nReported = static_cast<std::size_t>(c.nReported);
+            EXPECT_EQ(failure.processId, sims[nReported]->ProcessId());
+        }
+        if (c.step == GameReadFailure::OpenProcess) {
+            EXPECT_EQ(failure.error, c.windows[static_cast<std::size_t>(c.nReported)].dwRefusal);
+            // Every window of the game's caption was tried; the stand-in is none.
+            const auto nGames = std::count_if(c.windows.begin(), c.windows.end(),
+                                              [](const Window& window) { return window.kind == Game; });
+            EXPECT_EQ(failure.windows, nGames);
+            EXPECT_EQ(reader.GameWindow(), sims[c.windows[0].kind == Game ? 0 : 1]->Window());
+        }
+        if (c.step == GameReadFailure::FindWindow) {
+            EXPECT_EQ(failure.standIns, 1);
+            EXPECT_EQ(reader.GameWindow(), nullptr);
+        }
+        EXPECT_EQ(AdministratorMayHelp(failure), c.bAdministrator);
+    }
 }

@@ -7,28 +7,28 @@ namespace {
 
 constexpr int TextBufferLength = 1024;
 
-BOOL CALLBACK MatchOneWindow(HWND hWnd, LPARAM lParam)
+enum class Verdict { NoMatch, Match, StandIn };
+
+bool IsStandIn(HWND hWnd)
 {
-    WindowQuery& query = *reinterpret_cast<WindowQuery*>(lParam);
-    if (!WindowMatches(query, hWnd))
-        return TRUE;
-    query.result = hWnd;
-    return FALSE;
+    // Room past the name's end, so that a longer class name is not cut
+    // down to it.
+    wchar_t szClass[8] = {};
+    GetClassNameW(hWnd, szClass, 8);
+    return std::wcscmp(szClass, StandInWindowClass) == 0;
 }
 
-}  // namespace
-
-bool WindowMatches(const WindowQuery& query, HWND hWnd)
+Verdict Judge(const WindowQuery& query, HWND hWnd)
 {
     if (query.processId != 0) {
         DWORD dwProcessId = 0;
         GetWindowThreadProcessId(hWnd, &dwProcessId);
-        return dwProcessId == query.processId;
+        return dwProcessId == query.processId ? Verdict::Match : Verdict::NoMatch;
     }
 
     // A hidden window never matches; its text is not read.
     if (query.visibleOnly && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE))
-        return false;
+        return Verdict::NoMatch;
 
     wchar_t szText[TextBufferLength] = {};
     wchar_t szClass[TextBufferLength] = {};
@@ -41,7 +41,7 @@ bool WindowMatches(const WindowQuery& query, HWND hWnd)
         DWORD dwProcessId = 0;
         GetWindowThreadProcessId(hWnd, &dwProcessId);
         if (dwProcessId == GetCurrentProcessId())
-            return false;
+            return Verdict::NoMatch;
         GetWindowTextW(hWnd, szText, TextBufferLength);
         szText[TextBufferLength - 1] = L'\0';
     }
@@ -58,14 +58,56 @@ bool WindowMatches(const WindowQuery& query, HWND hWnd)
     else if (query.className)
         bMatch = MatchText(szClass, query.className, query.mode);
 
-    return bMatch;
+    // The class is asked only of a window whose caption matched: one call
+    // for the few such windows, none for the rest of the desktop.
+    if (bMatch && query.caption && !query.className && IsStandIn(hWnd))
+        return Verdict::StandIn;
+    return bMatch ? Verdict::Match : Verdict::NoMatch;
+}
+
+struct Search {
+    WindowQuery& query;
+    const std::function<bool(HWND)>* pTake;  // null: the first match is taken
+};
+
+BOOL CALLBACK OfferOneWindow(HWND hWnd, LPARAM lParam)
+{
+    Search& search = *reinterpret_cast<Search*>(lParam);
+    const Verdict verdict = Judge(search.query, hWnd);
+    if (verdict == Verdict::StandIn)
+        ++search.query.standIns;
+    if (verdict != Verdict::Match)
+        return TRUE;
+    if (search.pTake && !(*search.pTake)(hWnd))
+        return TRUE;
+    search.query.result = hWnd;
+    return FALSE;
+}
+
+bool RunSearch(WindowQuery& query, const std::function<bool(HWND)>* pTake)
+{
+    query.result = nullptr;
+    query.standIns = 0;
+    Search search{query, pTake};
+    EnumWindows(OfferOneWindow, reinterpret_cast<LPARAM>(&search));
+    return query.result != nullptr;
+}
+
+}  // namespace
+
+bool WindowMatches(const WindowQuery& query, HWND hWnd)
+{
+    return Judge(query, hWnd) == Verdict::Match;
 }
 
 bool FindTopLevelWindow(WindowQuery& query)
 {
-    query.result = nullptr;
-    EnumWindows(MatchOneWindow, reinterpret_cast<LPARAM>(&query));
-    return query.result != nullptr;
+    return RunSearch(query, nullptr);
+}
+
+bool FindTopLevelWindow(WindowQuery& query, const std::function<bool(HWND hWnd)>& take)
+{
+    return RunSearch(query, &take);
 }
 
 bool FindWindowByProcessId(DWORD dwProcessId, HWND& hWnd)
