@@ -1,7 +1,10 @@
 // A DLL staged under the name of a system DLL (or of our hook library) where
 // the programs must not load it from: loaded, it leaves a marker file beside
-// itself, named after its own file with ".loaded" appended. It exports
-// nothing, so a program that imports the real one does not start with it.
+// itself, named after its own file with ".loaded" appended, and ends the
+// process at once with StandInExitCode. It exports nothing: a program that
+// imports the real one would call into it and stop in Wine's debugger.
+#include "SystemDllStandIn.h"
+
 #include <windows.h>
 
 BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
@@ -16,6 +19,7 @@ BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
             if (hFile != INVALID_HANDLE_VALUE)
                 CloseHandle(hFile);
         }
+        TerminateProcess(GetCurrentProcess(), StandInExitCode);
     }
     return TRUE;
 }

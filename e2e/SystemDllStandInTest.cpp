@@ -7,13 +7,14 @@
 // time is named), is listed at build time by scripts/systemdlls.py; each gets
 // a stand-in that leaves a marker file when loaded.
 //
-// Wine prefers its own DLLs and would never load the stand-ins: with
-// WINEDLLOVERRIDES "NAME=n,b" it searches for them as Windows does, the
-// program's folder first.
+// Wine prefers its own DLLs and would never load the stand-ins: told to
+// prefer native ones (CNativeFirstLoadOrder) it searches for them as Windows
+// does, the program's folder first.
 #include "DesktopBackdrop.h"
 #include "ProgramPair.h"
 #include "RemoteRead.h"
 #include "SimProcess.h"
+#include "SystemDllStandIn.h"
 #include "WaitFor.h"
 #include "XdoTool.h"
 
@@ -30,6 +31,9 @@ std::wstring Widen(const std::string& str)
 {
     return std::wstring(str.begin(), str.end());
 }
+
+// Beside the programs: imports comctl32, as they once did.
+constexpr wchar_t kControlExeName[] = L"ImportsCommonControls.exe";
 
 std::wstring StandInPath()
 {
@@ -69,35 +73,41 @@ std::string Joined(const std::vector<std::wstring>& names)
     return str;
 }
 
-// Keeps an environment variable of this process (which the programs it
-// starts inherit) and puts it back at the end of the scope.
-class CSavedEnvironment
+// Wine's load order "native, then builtin" for the given DLLs in the named
+// program, as WINEDLLOVERRIDES="NAME=n,b" gives it: the DLL is searched for
+// as Windows does, the program's folder first. Set in Wine's registry
+// (AppDefaults\PROGRAM\DllOverrides), which a program reads as it starts:
+// the variable itself, set in this process's environment, does not reach the
+// programs it starts (the unmended programs then loaded no stand-in). Taken
+// back at the end of the scope.
+class CNativeFirstLoadOrder
 {
 public:
-    explicit CSavedEnvironment(const wchar_t* pszName) : m_pszName(pszName)
+    CNativeFirstLoadOrder(const wchar_t* pszProgram, const std::vector<std::wstring>& names)
+        : m_strKey(std::wstring(L"Software\\Wine\\AppDefaults\\") + pszProgram)
     {
-        wchar_t szOld[4096] = L"";
-        const DWORD n = GetEnvironmentVariableW(pszName, szOld, 4096);
-        m_bHadValue = n > 0 && n < 4096;
-        m_strOld = m_bHadValue ? szOld : L"";
+        HKEY hKey = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, (m_strKey + L"\\DllOverrides").c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                            nullptr, &hKey, nullptr) != ERROR_SUCCESS)
+            return;
+        static const wchar_t kOrder[] = L"native,builtin";
+        m_bSet = true;
+        for (const std::wstring& name : names) {
+            const std::wstring strModule = name.substr(0, name.size() - 4);  // without ".dll"
+            m_bSet &= RegSetValueExW(hKey, strModule.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(kOrder),
+                                     sizeof kOrder) == ERROR_SUCCESS;
+        }
+        RegCloseKey(hKey);
     }
-    ~CSavedEnvironment() { SetEnvironmentVariableW(m_pszName, m_bHadValue ? m_strOld.c_str() : nullptr); }
-    const std::wstring& Old() const { return m_strOld; }
+    ~CNativeFirstLoadOrder() { RegDeleteTreeW(HKEY_CURRENT_USER, m_strKey.c_str()); }
+    CNativeFirstLoadOrder(const CNativeFirstLoadOrder&) = delete;
+    CNativeFirstLoadOrder& operator=(const CNativeFirstLoadOrder&) = delete;
+    bool IsSet() const { return m_bSet; }
 
 private:
-    const wchar_t* m_pszName;
-    std::wstring m_strOld;
-    bool m_bHadValue = false;
+    std::wstring m_strKey;
+    bool m_bSet = false;
 };
-
-// "a,b=n,b" for the names "a.dll", "b.dll", after the overrides already set.
-std::wstring NativeFirstOverrides(const std::wstring& strOld, const std::vector<std::wstring>& names)
-{
-    std::wstring strList;
-    for (const std::wstring& name : names)
-        strList += (strList.empty() ? L"" : L",") + name.substr(0, name.size() - 4);
-    return (strOld.empty() ? L"" : strOld + L";") + strList + L"=n,b";
-}
 
 }  // namespace
 
@@ -107,12 +117,16 @@ TEST(SystemDllStandIns, BesideTheProgramsNoneIsLoadedThePairStartsAndTheOverlayS
     // The programs use the common controls: a list without them was not read.
     ASSERT_NE(std::find(names.begin(), names.end(), L"comctl32.dll"), names.end()) << Joined(names);
 
-    const CSavedEnvironment overrides(L"WINEDLLOVERRIDES");
-    SetEnvironmentVariableW(L"WINEDLLOVERRIDES", NativeFirstOverrides(overrides.Old(), names).c_str());
+    // The hook library runs in the overlay's process.
+    const CNativeFirstLoadOrder overlayOrder(OverlayExeName, names);
+    const CNativeFirstLoadOrder panelOrder(PanelExeName, names);
+    const CNativeFirstLoadOrder controlOrder(kControlExeName, names);
+    ASSERT_TRUE(overlayOrder.IsSet() && panelOrder.IsSet() && controlOrder.IsSet());
     CProgramPair pair;
     CProgramPair::Options options;
     for (const std::wstring& name : names)
         options.extraFiles.push_back({StandInPath(), name});
+    options.extraFiles.push_back({Widen(HostPathOnWine(IMPORTS_COMCTL32_EXE)), kControlExeName});
     ASSERT_TRUE(pair.Start(options)) << pair.Problem();
     const bool bStarted = pair.FindWindows();
     EXPECT_TRUE(bStarted) << pair.Problem();
@@ -124,4 +138,22 @@ TEST(SystemDllStandIns, BesideTheProgramsNoneIsLoadedThePairStartsAndTheOverlayS
         EXPECT_TRUE(WaitFor([&] { return !IsRegionShown(pair.OverlayWindow()); })) << "a double click did not hide it";
     }
     EXPECT_EQ(Joined(MarkersIn(pair.ProgramFolder())), "") << "stand-ins loaded";
+
+    // A program beside them that imports comctl32 does load its stand-in: the
+    // staging gives Windows' search order.
+    const std::wstring strControl = pair.ProgramFolder() + L"\\" + kControlExeName;
+    std::wstring strCmd = L"\"" + strControl + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    ASSERT_TRUE(CreateProcessW(strControl.c_str(), &strCmd[0], nullptr, nullptr, FALSE, 0, nullptr,
+                               pair.ProgramFolder().c_str(), &si, &pi));
+    CloseHandle(pi.hThread);
+    DWORD dwExit = STILL_ACTIVE;
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0);
+    GetExitCodeProcess(pi.hProcess, &dwExit);
+    TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hProcess);
+    EXPECT_EQ(dwExit, StandInExitCode) << "the staging does not give Windows' search order";
+    EXPECT_NE(Joined(MarkersIn(pair.ProgramFolder())), "") << "no marker";
 }

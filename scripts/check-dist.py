@@ -41,7 +41,7 @@ def check_program(path, version):
         problems.append("not a PE32+ (x86-64) file")
     if not re.findall(r"DLL Name: (\S+)", dump.stdout):
         problems.append("no imports found")
-    problems += [f"imports {dll}, not a known DLL" for dll in systemdlls.unknown_imports(path)]
+    problems += systemdlls.import_problems(path)
     if not version_strings_present(path.read_bytes(), version):
         problems.append(f"no version resource with version {version}")
     headers = subprocess.run([OBJDUMP, "-h", str(path)], capture_output=True, text=True)

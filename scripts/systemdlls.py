@@ -8,7 +8,12 @@ known DLLs and load every other one by hand, from the system folder.
 
 check      fails (exit 1, naming each) when an import table of the files names
            any DLL that is not a known DLL (our own hook library included: the
-           overlay loads it by its full path).
+           overlay loads it by its full path), or when a file has delay
+           imports: their helper loads a DLL by its bare name, searched for
+           like a static import. The C and C++ run times are linked in
+           (-static), so no libstdc++/libgcc/winpthread DLL is named; msvcrt
+           is a known DLL. (mingw's own delay-load libraries fill no delay
+           import table: their DLL names are data, which stand-ins lists.)
 stand-ins  prints, one a line, every DLL the files name that is not a known
            DLL and not one of the files: in their import tables, and as names
            in their data (ASCII or UTF-16), which is how a DLL loaded at run
@@ -50,8 +55,23 @@ def named_dlls(path):
     return {n.lower() for n in names}
 
 
+def has_delay_imports(path):
+    """Whether the file's delay import directory (data directory entry 13) is not empty."""
+    dump = subprocess.run([OBJDUMP, "-p", str(path)], capture_output=True, text=True, check=True)
+    entry = re.search(r"^Entry d ([0-9a-fA-F]+) ([0-9a-fA-F]+) Delay Import Directory", dump.stdout, re.M)
+    return entry is not None and int(entry.group(2), 16) != 0
+
+
 def unknown_imports(path):
     return [dll for dll in imported_dlls(path) if dll.lower() not in KNOWN_DLLS]
+
+
+def import_problems(path):
+    """What in path's import tables a file beside it could stand in for, one finding each."""
+    problems = [f"imports {dll}, not a known DLL" for dll in unknown_imports(path)]
+    if has_delay_imports(path):
+        problems.append("has delay imports, loaded by name from the program's folder first")
+    return problems
 
 
 def stand_in_names(paths):
@@ -71,8 +91,8 @@ def main(argv):
         return 0
     failed = False
     for path in paths:
-        bad = unknown_imports(path)
-        print(("FAIL " if bad else "ok   ") + str(path) + "".join(f"\n     imports {dll}, not a known DLL" for dll in bad))
+        bad = import_problems(path)
+        print(("FAIL " if bad else "ok   ") + str(path) + "".join(f"\n     {problem}" for problem in bad))
         failed |= bool(bad)
     return 1 if failed else 0
 
