@@ -95,7 +95,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     // Before anything else can load a DLL by name.
     RestrictDllSearchToSystemFolder();
     pApp->m_hInstance = hInstance;
-    // Without the common controls no dialog of the programs can be made.
+    // Without the common controls library no dialog of the programs can be
+    // made (as when the system refused to start a program importing it).
     if (!InitCommonControlClasses(ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES))
         return 1;
     try {

@@ -26,7 +26,10 @@ bool InitCommonControlClasses(DWORD dwClasses)
 {
     const INITCOMMONCONTROLSEX icc{sizeof(icc), dwClasses};
     const auto pFn = Functions().pInitCommonControlsEx;
-    return pFn && pFn(&icc) != FALSE;
+    if (!pFn)
+        return false;
+    pFn(&icc);
+    return true;
 }
 
 HIMAGELIST CreateImageList(int cx, int cy, UINT nFlags, int nInitial, int nGrow)
