@@ -48,13 +48,17 @@ win: deps
 	@$(CONFIGURE_WIN) >/dev/null
 	@cmake --build $(WIN) -j$(JOBS)
 
+# The planner page's files (web/page/files.txt): all from web/page but the core, which is built.
+PAGE_FILES := $(shell grep -v '^\#' web/page/files.txt)
+PAGE_CORE  := orvask-core.js
+
 # The fight planner page: the core as WebAssembly (emscripten; its optimizer
 # needs Debian's Node modules) beside the page's own files, in $(WEB).
 web: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEBB) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEBB) -j$(JOBS) --target orvask-planner
 	@rm -rf $(WEB) && mkdir -p $(WEB)
-	@cp web/page/index.html web/page/planner.css web/page/planner.js $(WEBB)/web/orvask-core.js $(WEB)/
+	@cp $(addprefix web/page/,$(filter-out $(PAGE_CORE),$(PAGE_FILES))) $(WEBB)/web/$(PAGE_CORE) $(WEB)/
 
 # Everything is built with all the machine's cores (`make test JOBS=2` for fewer); the suites then run
 # side by side as far as the cores go (scripts/test-all.sh), one of them building the zip twice from the

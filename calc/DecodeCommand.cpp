@@ -10,8 +10,6 @@
 #include "SnapshotImage.h"
 
 #include <optional>
-#include <ostream>
-#include <sstream>
 
 namespace {
 
@@ -109,7 +107,7 @@ CommandOutcome DecodeCommand(const std::vector<std::string>& args)
         return Failed(CommandOutcome::Failure, strError);
     }
     // A saved snapshot names what saved it, as the live decode names the game.
-    std::ostringstream out;
+    CTextOut out;
     const SnapshotHeader header = ParseSnapshotHeader(strText);
     if (!header.strVersion.empty()) {
         if (parsed.request.form == DecodeForm::Text) {
@@ -119,5 +117,5 @@ CommandOutcome DecodeCommand(const std::vector<std::string>& args)
         }
     }
     PrintSnapshot(out, snapshot, parsed.request.form);
-    return Printed(out.str());
+    return Printed(out.TakeText());
 }

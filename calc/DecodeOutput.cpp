@@ -11,7 +11,6 @@
 #include "Utf8.h"
 
 #include <exception>
-#include <ostream>
 
 namespace {
 
@@ -194,7 +193,7 @@ std::string TargetSideJson(bool bTargetOk, const TargetInfo& target)
     return strSide.empty() ? "null" : JsonText(strSide);
 }
 
-void PrintJson(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
+void PrintJson(CTextOut& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target)
 {
     out << "{\"map_ok\": " << (bMapOk ? "true" : "false") << ", \"map\": {\"redUser\": " << map.redUser
         << ", \"blueUser\": " << map.blueUser << ", \"redRank\": " << map.redRank << ", \"blueRank\": " << map.blueRank
@@ -207,7 +206,7 @@ void PrintJson(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetO
         << ", \"time\": " << target.time << "}, \"target_side\": " << TargetSideJson(bTargetOk, target) << "}\n";
 }
 
-void PrintText(std::ostream& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target,
+void PrintText(CTextOut& out, bool bMapOk, const MapInfo& map, bool bTargetOk, const TargetInfo& target,
                const DecodeWords& w)
 {
     out << w.map << (bMapOk ? w.decoded : w.mapFailed) << "\n";
@@ -267,7 +266,7 @@ bool DecodeSnapshot(CReadSource& source, DecodedSnapshot& snapshot, std::string&
     return true;
 }
 
-void PrintSnapshot(std::ostream& out, const DecodedSnapshot& snapshot, DecodeForm form)
+void PrintSnapshot(CTextOut& out, const DecodedSnapshot& snapshot, DecodeForm form)
 {
     if (form == DecodeForm::Json) {
         PrintJson(out, snapshot.mapOk, snapshot.map, snapshot.targetOk, snapshot.target);

@@ -3,7 +3,8 @@
 #include "ReadSource.h"
 #include "SnapshotDecoder.h"
 
-#include <iosfwd>
+#include "TextOut.h"
+
 #include <string>
 
 // One refresh's decode: the map settings, then the pointed unit.
@@ -22,4 +23,4 @@ bool DecodeSnapshot(CReadSource& source, DecodedSnapshot& snapshot, std::string&
 // Readable text with unit names (in English, or in Japanese for players), or
 // one JSON object.
 enum class DecodeForm { Text, Japanese, Json };
-void PrintSnapshot(std::ostream& out, const DecodedSnapshot& snapshot, DecodeForm form);
+void PrintSnapshot(CTextOut& out, const DecodedSnapshot& snapshot, DecodeForm form);

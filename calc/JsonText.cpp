@@ -2,8 +2,6 @@
 
 #include "Utf8.h"
 
-#include <cstdio>
-
 std::string JsonText(const std::string& strUtf8)
 {
     std::string strOut = "\"";
@@ -13,9 +11,9 @@ std::string JsonText(const std::string& strUtf8)
             strOut += '\\';
             strOut += c;
         } else if (u < 0x20) {
-            char szEscape[8];
-            std::snprintf(szEscape, sizeof szEscape, "\\u%04x", u);
-            strOut += szEscape;
+            strOut += "\\u00";
+            strOut += "0123456789abcdef"[u >> 4];
+            strOut += "0123456789abcdef"[u & 15];
         } else {
             strOut += c;
         }

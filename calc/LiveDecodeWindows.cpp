@@ -80,7 +80,7 @@ CommandOutcome RunLiveDecode(const LiveDecodeRequest& request)
     if (reader.LastFailure().step != GameReadFailure::None) {
         return fail(CommandOutcome::GameNotRead, DescribeGameReadFailure(reader.LastFailure(), strGameCaption));
     }
-    std::ostringstream out;
+    CTextOut out;
     if (request.form == DecodeForm::Text) {
         out << "Game: process " << dwProcessId << ", window caption beginning with \"" << ToUtf8(strGameCaption)
             << "\"\n";
@@ -88,6 +88,6 @@ CommandOutcome RunLiveDecode(const LiveDecodeRequest& request)
         out << "ゲーム: プロセス " << dwProcessId << "、ウィンドウ名「" << ToUtf8(strGameCaption) << "」\n";
     }
     PrintSnapshot(out, snapshot, request.form);
-    outcome.strOut = out.str();
+    outcome.strOut = out.TakeText();
     return outcome;
 }

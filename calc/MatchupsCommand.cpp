@@ -14,8 +14,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <ostream>
-#include <sstream>
 
 namespace {
 
@@ -83,7 +81,7 @@ std::wstring CellsText(const MatchupRow& row)
     return strText;
 }
 
-void PrintJson(std::ostream& out, const MatchupsOutcome& outcome)
+void PrintJson(CTextOut& out, const MatchupsOutcome& outcome)
 {
     const Side rosterRole = outcome.fixedRole == Side::Attack ? Side::Guard : Side::Attack;
     out << "{\"fixed\": \"" << (outcome.fixedRole == Side::Attack ? "attack" : "guard")
@@ -100,7 +98,7 @@ void PrintJson(std::ostream& out, const MatchupsOutcome& outcome)
     out << "]}\n";
 }
 
-void PrintText(std::ostream& out, const MatchupsOutcome& outcome)
+void PrintText(CTextOut& out, const MatchupsOutcome& outcome)
 {
     const bool bFixedAttack = outcome.fixedRole == Side::Attack;
     const Side rosterRole = bFixedAttack ? Side::Guard : Side::Attack;
@@ -177,13 +175,13 @@ MatchupsOutcome RunMatchups(const std::vector<std::string>& args)
     } catch (const std::exception& e) {
         return fail(MatchupsOutcome::Failure, e.what());
     }
-    std::ostringstream out;
+    CTextOut out;
     PrintMatchups(out, outcome);
-    outcome.strOut = out.str();
+    outcome.strOut = out.TakeText();
     return outcome;
 }
 
-void PrintMatchups(std::ostream& out, const MatchupsOutcome& outcome)
+void PrintMatchups(CTextOut& out, const MatchupsOutcome& outcome)
 {
     if (outcome.bJson)
         PrintJson(out, outcome);

@@ -4,7 +4,8 @@
 #include "Matchups.h"
 #include "SideSyntax.h"
 
-#include <iosfwd>
+#include "TextOut.h"
+
 #include <string>
 #include <vector>
 
@@ -22,4 +23,4 @@ struct MatchupsOutcome : CommandOutcome {
 MatchupsOutcome RunMatchups(const std::vector<std::string>& args);
 
 // The table as matchups prints it: one JSON object, or readable text.
-void PrintMatchups(std::ostream& out, const MatchupsOutcome& outcome);
+void PrintMatchups(CTextOut& out, const MatchupsOutcome& outcome);

@@ -5,11 +5,9 @@
 #include "ActionList.h"
 #include "GameTables.h"
 #include "JsonText.h"
+#include "TextOut.h"
 #include "Utf8.h"
 
-#include <cstdio>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,7 +29,7 @@ std::vector<std::wstring> TechniqueNames(std::int32_t nUser)
     return names;
 }
 
-void PrintNames(std::ostream& out, bool bJson)
+void PrintNames(CTextOut& out, bool bJson)
 {
     if (bJson) {
         out << "{\"genma\": [";
@@ -66,7 +64,7 @@ CommandOutcome NamesCommand(const std::vector<std::string>& args)
     const bool bJson = args.size() == 1 && args[0] == "--json";
     if (!args.empty() && !bJson)
         return Failed(CommandOutcome::BadInput, "unexpected '" + args[0] + "'");
-    std::ostringstream out;
+    CTextOut out;
     PrintNames(out, bJson);
-    return Printed(out.str());
+    return Printed(out.TakeText());
 }

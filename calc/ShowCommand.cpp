@@ -15,13 +15,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <iomanip>
-#include <ostream>
-#include <sstream>
 
 namespace {
 
-void PrintJsonTitle(std::ostream& out, const char* pszName, const FrameTitle& title)
+void PrintJsonTitle(CTextOut& out, const char* pszName, const FrameTitle& title)
 {
     out << "\"" << pszName << "\": {\"text\": " << JsonText(title.text) << ", \"text_color\": " << title.crText
         << ", \"back_color\": " << title.crBack << "}";
@@ -29,7 +26,7 @@ void PrintJsonTitle(std::ostream& out, const char* pszName, const FrameTitle& ti
 
 // TTexts: a table's FrameTexts.
 template <class TTexts>
-void PrintJsonTexts(std::ostream& out, const char* pszName, const TTexts& texts)
+void PrintJsonTexts(CTextOut& out, const char* pszName, const TTexts& texts)
 {
     out << "\"" << pszName << "\": [";
     for (std::size_t r = 0; r < texts.size(); ++r) {
@@ -41,7 +38,7 @@ void PrintJsonTexts(std::ostream& out, const char* pszName, const TTexts& texts)
     out << "]";
 }
 
-void PrintJsonBacks(std::ostream& out, const char* pszName, const FrameDamageTable& table)
+void PrintJsonBacks(CTextOut& out, const char* pszName, const FrameDamageTable& table)
 {
     out << "\"" << pszName << "\": [";
     for (int r = 0; r < DamageTableRows; ++r) {
@@ -53,14 +50,20 @@ void PrintJsonBacks(std::ostream& out, const char* pszName, const FrameDamageTab
     out << "]";
 }
 
+// "0x" and the colour's upper-case hex digits, at least six.
 std::string ColorText(std::uint32_t cr)
 {
-    std::ostringstream os;
-    os << "0x" << std::hex << std::uppercase << std::setw(6) << std::setfill('0') << cr;
-    return os.str();
+    std::string strDigits;
+    do {
+        strDigits.insert(strDigits.begin(), "0123456789ABCDEF"[cr % 16]);
+        cr /= 16;
+    } while (cr != 0);
+    if (strDigits.size() < 6)
+        strDigits.insert(0, 6 - strDigits.size(), '0');
+    return "0x" + strDigits;
 }
 
-void PrintTextTitle(std::ostream& out, const char* pszName, const FrameTitle& title)
+void PrintTextTitle(CTextOut& out, const char* pszName, const FrameTitle& title)
 {
     out << pszName << ": " << (title.text.empty() ? "(empty)" : ToUtf8(title.text)) << "  [text "
         << ColorText(title.crText) << " on " << ColorText(title.crBack) << "]\n";
@@ -70,7 +73,7 @@ void PrintTextTitle(std::ostream& out, const char* pszName, const FrameTitle& ti
 // stays empty: "-" is a figure of its own (a recovery that does not exist).
 // pHighlight: a damage table, whose highlighted row is marked.
 template <class TTexts>
-void PrintTextTable(std::ostream& out, const char* pszTitle, const char* pszHeader, const TTexts& texts,
+void PrintTextTable(CTextOut& out, const char* pszTitle, const char* pszHeader, const TTexts& texts,
                     const FrameDamageTable* pHighlight)
 {
     out << pszTitle << "  (" << pszHeader << ")\n";
@@ -127,13 +130,13 @@ ShowOutcome RunShow(const std::vector<std::string>& args)
     } catch (const std::exception& e) {
         return fail(ShowOutcome::Failure, e.what());
     }
-    std::ostringstream out;
+    CTextOut out;
     PrintFrame(out, outcome.frame, outcome.bJson);
-    outcome.strOut = out.str();
+    outcome.strOut = out.TakeText();
     return outcome;
 }
 
-void PrintFrame(std::ostream& out, const OverlayFrame& frame, bool bJson)
+void PrintFrame(CTextOut& out, const OverlayFrame& frame, bool bJson)
 {
     if (bJson) {
         out << "{";

@@ -3,7 +3,8 @@
 #include "CommandOutcome.h"
 #include "OverlayFrame.h"
 
-#include <iosfwd>
+#include "TextOut.h"
+
 #include <string>
 #include <vector>
 
@@ -19,4 +20,4 @@ struct ShowOutcome : CommandOutcome {
 ShowOutcome RunShow(const std::vector<std::string>& args);
 
 // The frame as show prints it: one JSON object, or readable text.
-void PrintFrame(std::ostream& out, const OverlayFrame& frame, bool bJson);
+void PrintFrame(CTextOut& out, const OverlayFrame& frame, bool bJson);

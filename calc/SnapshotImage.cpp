@@ -1,10 +1,11 @@
 #include "SnapshotImage.h"
 
 #include "LocalTime.h"
+#include "TextOut.h"
+#include "TextWords.h"
 
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 
 namespace {
 
@@ -12,7 +13,7 @@ const char* const HeaderMark = "#@ ";
 const char* const VersionKey = "version";
 const char* const SavedKey = "saved";
 
-void WriteValues(std::ostream& out, const CMemoryImage& image)
+void WriteValues(CTextOut& out, const CMemoryImage& image)
 {
     char szLine[32];
     for (const auto& [dwAddress, nValue] : image.Values()) {
@@ -26,7 +27,7 @@ void WriteValues(std::ostream& out, const CMemoryImage& image)
 
 std::string FormatSnapshotImage(const SnapshotHeader& header, const CMemoryImage& blocks, const CMemoryImage& read)
 {
-    std::ostringstream out;
+    CTextOut out;
     out << "# ORVASK snapshot: what one decode of the running game read from its memory.\n"
            "# Replay it with: orvask-calc decode FILE, orvask-calc show --image FILE, gamesim --image FILE\n"
         << HeaderMark << VersionKey << " " << header.strVersion << "\n"
@@ -35,22 +36,21 @@ std::string FormatSnapshotImage(const SnapshotHeader& header, const CMemoryImage
     WriteValues(out, blocks);
     out << "# The values the decode read, in address order (" << read.Size() << " values):\n";
     WriteValues(out, read);
-    return out.str();
+    return out.TakeText();
 }
 
 SnapshotHeader ParseSnapshotHeader(const std::string& strText)
 {
     SnapshotHeader header;
-    std::istringstream in(strText);
-    std::string strLine;
     const std::size_t nMark = std::strlen(HeaderMark);
-    while (std::getline(in, strLine)) {
+    for (const std::string& strLine : TextLines(strText)) {
         if (strLine.compare(0, nMark, HeaderMark) != 0) {
             continue;
         }
-        std::istringstream fields(strLine.substr(nMark));
-        std::string strKey, strValue;
-        fields >> strKey >> strValue;
+        std::vector<std::string> fields = LineWords(strLine.substr(nMark), 2);
+        fields.resize(2);
+        const std::string& strKey = fields[0];
+        const std::string& strValue = fields[1];
         if (strKey == VersionKey) {
             header.strVersion = strValue;
         } else if (strKey == SavedKey) {

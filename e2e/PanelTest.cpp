@@ -2,6 +2,7 @@
 // hold, naming units by hovering, overriding settings, swapping sides and
 // switching a genma-user's technique. Figures are checked against the calculator.
 #include "ActionList.h"
+#include "DesktopBackdrop.h"
 #include "GameTables.h"
 #include "LivePairTest.h"
 #include "MessageNames.h"
@@ -11,6 +12,8 @@
 #include "SnapshotDecoder.h"
 #include "WaitFor.h"
 #include "XdoTool.h"
+
+#include <cwchar>
 
 namespace {
 
@@ -40,6 +43,10 @@ protected:
         }
         return StoredSide(target, false);
     }
+    // The game's red genma-user pinned as the attack side on its first
+    // technique, GuardGenma as the guard side, so that neither the game nor
+    // the panel's grid moves them; nCount: the genma-user's techniques.
+    void PinRedUserAgainstGuardGenma(TargetInfo& user, std::int32_t& nCount);
 };
 
 // A pair of its own: when this fails, the panel's mouse input may stay
@@ -49,6 +56,20 @@ class PanelOverShownOverlay : public LivePairTest
 
 constexpr int AttackGenma = 1;
 constexpr int GuardGenma = 5;
+
+void PanelWithOverlay::PinRedUserAgainstGuardGenma(TargetInfo& user, std::int32_t& nCount)
+{
+    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(AttackGenma));
+    ASSERT_TRUE(Game().PointAtRedUser());
+    WheelTowardUser();
+    user = Game().Target();
+    ASSERT_TRUE(OverlayShows({StoredSide(user, true, 0), StoredSide(user, false), {}}));
+    ASSERT_TRUE(Game().PointAtGenma(GuardGenma));
+    WheelAwayFromUser();
+    ASSERT_TRUE(OverlayShows({StoredSide(user, true, 0), GenmaSide(GuardGenma, true), {}}));
+    ASSERT_TRUE(CountSelectableTechniques(StoredSide(user, true), nCount));
+    ASSERT_GE(nCount, 2) << "a genma-user with one technique cannot show the cycle";
+}
 
 }  // namespace
 
@@ -159,19 +180,10 @@ TEST_F(PanelWithOverlay, SwapButtonExchangesAttackAndGuard)
 
 TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
 {
-    // Both sides pinned, so neither the game nor the panel's grid moves them.
-    ASSERT_NO_FATAL_FAILURE(ReleaseSidesAndFollow(AttackGenma));
-    ASSERT_TRUE(Game().PointAtRedUser());
-    WheelTowardUser();
-    const TargetInfo user = Game().Target();
-    ASSERT_TRUE(OverlayShows({StoredSide(user, true, 0), StoredSide(user, false), {}}));
-    ASSERT_TRUE(Game().PointAtGenma(GuardGenma));
-    WheelAwayFromUser();
-    const SideState guard = GenmaSide(GuardGenma, true);
-    ASSERT_TRUE(OverlayShows({StoredSide(user, true, 0), guard, {}}));
+    TargetInfo user;
     std::int32_t nCount = 0;
-    ASSERT_TRUE(CountSelectableTechniques(StoredSide(user, true), nCount));
-    ASSERT_GE(nCount, 2) << "a genma-user with one technique cannot show the cycle";
+    ASSERT_NO_FATAL_FAILURE(PinRedUserAgainstGuardGenma(user, nCount));
+    const SideState guard = GenmaSide(GuardGenma, true);
 
     ASSERT_NO_FATAL_FAILURE(ShowPanel());
     ClickAt(CenterOf(ScreenRectOf(Pair().PanelItem(IdTechniqueButton))));
@@ -222,6 +234,99 @@ TEST_F(PanelWithOverlay, TechniqueButtonAndTabCycleAPinnedGenmaUsersTechnique)
     KeyUp(L"Tab");
     EXPECT_TRUE(bChangedHidden) << "TAB did not change the technique while the overlay was hidden";
     ASSERT_NO_FATAL_FAILURE(ShowOverlay());
+    MoveMouse(BareDesktop);
+}
+
+// With no window manager, Alt+Tab and Win+Tab reach the overlay as a TAB with
+// the key down, as on Windows, where the system takes them for itself and the
+// game never sees that TAB. Each is followed by a plain TAB, which must make
+// exactly one step: the label names the technique (the action table is the
+// same for every choice).
+TEST_F(PanelWithOverlay, AltTabAndWinTabLeaveTheTechnique)
+{
+    TargetInfo user;
+    std::int32_t nCount = 0;
+    ASSERT_NO_FATAL_FAILURE(PinRedUserAgainstGuardGenma(user, nCount));
+    const SideState guard = GenmaSide(GuardGenma, true);
+    ClickAt(CenterOf(Game().WindowRect()));
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == Game().Window(); })) << "the game is not in front";
+    // Every press a little over the 200 ms apart within which TAB makes one
+    // change, as a player's are: the pace of the input, not a wait for it.
+    const auto PressAfterPause = [](const std::wstring& strKeys) { RunXdotool(L"sleep 0.25 key " + strKeys); };
+    int nChoice = 0;
+    PressAfterPause(L"Tab");
+    ASSERT_TRUE(OverlayShows({StoredSide(user, true, ++nChoice % nCount), guard, {}})) << "a plain TAB first";
+    // Shift+Tab and Ctrl+Tab are the game's and step at once; the system
+    // keys' TABs are not, and the plain TAB after them makes the one step.
+    const struct {
+        const wchar_t* pszKeys;
+        bool bGames;
+    } presses[] = {{L"alt+Tab", false},       {L"super+Tab", false}, {L"shift+Tab", true},
+                   {L"alt+shift+Tab", false}, {L"ctrl+Tab", true},   {L"super+shift+Tab", false}};
+    for (const auto& press : presses) {
+        const std::wstring strKeys = press.pszKeys;
+        const std::string strWhat(strKeys.begin(), strKeys.end());
+        PressAfterPause(strKeys);
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == Game().Window(); }))
+            << strWhat << " took the game from the front";
+        if (!press.bGames) {
+            // Also a step the TAB below would hide for a moment shows here or,
+            // at the latest, at the next press's check.
+            EXPECT_TRUE(OverlayShows({StoredSide(user, true, nChoice % nCount), guard, {}})) << strWhat;
+            PressAfterPause(L"Tab");
+        }
+        EXPECT_TRUE(OverlayShows({StoredSide(user, true, ++nChoice % nCount), guard, {}}))
+            << (press.bGames ? strWhat : "a plain TAB after " + strWhat);
+    }
+    PressAfterPause(L"Tab");
+    EXPECT_TRUE(OverlayShows({StoredSide(user, true, ++nChoice % nCount), guard, {}})) << "a plain TAB last";
+}
+
+// TAB's key events are taken while another program is in front too, and each
+// press is judged by the window in front at its moment: a tap moments after a
+// click brings the game to the front counts, one typed into the other program
+// just before does not. Under Wine such taps counted also when the key events
+// were taken only from the tick after the game came to the front; the rule is
+// shown in refresh-tests, this keeps the whole path (raw input, the platform's
+// foreground events, the display pass) a guard.
+TEST_F(PanelWithOverlay, TabTapRightAfterAClickBringsTheGameToTheFrontCounts)
+{
+    TargetInfo user;
+    std::int32_t nCount = 0;
+    ASSERT_NO_FATAL_FAILURE(PinRedUserAgainstGuardGenma(user, nCount));
+    const SideState guard = GenmaSide(GuardGenma, true);
+    const POINT game = CenterOf(Game().WindowRect());
+    const std::wstring strGame = std::to_wstring(game.x) + L" " + std::to_wstring(game.y);
+    // The double-click time passes between the two clicks, in xdotool's own
+    // pace: the input as a player's, not a wait for it.
+    const std::wstring strPause = L"sleep " + std::to_wstring((::GetDoubleClickTime() + 150) / 1000.0) + L" ";
+    int nChoice = 0;
+    const struct {
+        const wchar_t* pszKeys;  // from the desktop in front: the click on the game and the tap around it
+        bool bCounts;
+    } taps[] = {
+        {L"click 1 sleep 0.01 key Tab", true},
+        {L"click 1 sleep 0.03 key Tab", true},
+        {L"click 1 sleep 0.06 key Tab", true},
+        {L"key Tab sleep 0.03 click 1", false},
+    };
+    for (const auto& tap : taps) {
+        const std::string strWhat(tap.pszKeys, tap.pszKeys + wcslen(tap.pszKeys));
+        ClickAt(BareDesktop);
+        ASSERT_TRUE(WaitFor([] { return GetForegroundWindow() == CDesktopBackdrop::Window(); }))
+            << "the desktop is not in front";
+        RunXdotool(strPause + L"mousemove " + strGame + L" " + tap.pszKeys);
+        DelayNextLeftPress();
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == Game().Window(); })) << "the game is not in front";
+        if (!tap.bCounts) {
+            // Also a wrong step the TAB below would hide shows here or, at
+            // the latest, after it.
+            EXPECT_TRUE(OverlayShows({StoredSide(user, true, nChoice % nCount), guard, {}})) << strWhat;
+            RunXdotool(L"sleep 0.25 key Tab");
+        }
+        EXPECT_TRUE(OverlayShows({StoredSide(user, true, ++nChoice % nCount), guard, {}}))
+            << (tap.bCounts ? strWhat : "a plain TAB after " + strWhat);
+    }
     MoveMouse(BareDesktop);
 }
 

@@ -1,10 +1,9 @@
 #include "MemoryImage.h"
 
+#include "TextWords.h"
+
 #include <cctype>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 bool CMemoryImage::ReadDword(std::uint32_t dwAddress, std::int32_t& nValue)
 {
@@ -78,21 +77,21 @@ bool ParseDecimal32(const std::string& strToken, std::int32_t& nValue)
 bool ParseMemoryImage(const std::string& strText, const std::string& strFileName, CMemoryImage& image,
                       std::string& strError)
 {
-    std::istringstream in(strText);
-    std::string strLine;
     int nLine = 0;
-    while (std::getline(in, strLine)) {
+    for (std::string& strLine : TextLines(strText)) {
         ++nLine;
         const std::size_t nHash = strLine.find('#');
         if (nHash != std::string::npos) {
             strLine.erase(nHash);
         }
-        std::istringstream fields(strLine);
-        std::string strAddress, strValue, strExtra;
-        fields >> strAddress >> strValue >> strExtra;
-        if (strAddress.empty()) {
+        std::vector<std::string> fields = LineWords(strLine, 3);
+        if (fields.empty()) {
             continue;  // blank or comment-only line
         }
+        fields.resize(3);
+        const std::string& strAddress = fields[0];
+        const std::string& strValue = fields[1];
+        const std::string& strExtra = fields[2];
         const std::string strWhere = strFileName + ":" + std::to_string(nLine) + ": ";
         if (strValue.empty() || !strExtra.empty()) {
             strError = strWhere + "expected 'ADDRESS VALUE'";
@@ -117,30 +116,6 @@ bool ParseMemoryImage(const std::string& strText, const std::string& strFileName
         }
         image.SetDword(dwAddress, nValue);
     }
-    return true;
-}
-
-bool ReadMemoryImageFile(const std::string& strPath, std::string& strText, std::string& strError)
-{
-    std::error_code error;
-    if (std::filesystem::is_directory(strPath, error)) {
-        strError = strPath + ": is a directory, not an image file";
-        return false;
-    }
-    std::ifstream file(strPath, std::ios::binary);
-    if (!file) {
-        strError = strPath + ": cannot open the image file";
-        return false;
-    }
-    std::ostringstream text;
-    if (file.peek() != std::ifstream::traits_type::eof()) {
-        text << file.rdbuf();
-    }
-    if (file.bad()) {
-        strError = strPath + ": cannot read the image file";
-        return false;
-    }
-    strText = text.str();
     return true;
 }
 

@@ -21,7 +21,10 @@ import systemdlls  # noqa: E402  (beside this script)
 OBJDUMP = "x86_64-w64-mingw32-objdump"
 LAUNCHER = "orvask-wine.sh"
 SNAPSHOT_BATCH = "スナップショット保存.bat"
-PLANNER = {"planner/index.html", "planner/planner.css", "planner/planner.js", "planner/orvask-core.js"}
+# The planner page's files, as web/page/files.txt lists them ("#" starts a comment line).
+PAGE_FILES = Path(__file__).resolve().parent.parent / "web/page/files.txt"
+PLANNER = {"planner/" + line.strip() for line in PAGE_FILES.read_text(encoding="utf-8").splitlines()
+           if line.strip() and not line.startswith("#")}
 EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt", LAUNCHER, SNAPSHOT_BATCH} | PLANNER
 
 

@@ -31,7 +31,7 @@ PROGRAMS = [
     "calc/orvask-calc.exe",
 ]
 # The planner page: it runs from these files alone, opened from disk.
-PLANNER = ["index.html", "planner.css", "planner.js", "orvask-core.js"]
+PAGE_FILES = Path(__file__).resolve().parent.parent / "web/page/files.txt"
 STRIP = "x86_64-w64-mingw32-strip"
 # Saves a snapshot of what the overlay reads, by a double click.
 SNAPSHOT_BATCH = "スナップショット保存.bat"
@@ -85,13 +85,20 @@ def write_sums(out, files):
     (out.parent / "SHA256SUMS").write_text("".join(lines), encoding="utf-8")
 
 
+def page_files(listing):
+    # One name a line; "#" starts a comment line.
+    lines = listing.read_text(encoding="utf-8").splitlines()
+    return [line.strip() for line in lines if line.strip() and not line.startswith("#")]
+
+
 def main(argv):
     if len(argv) != 7:
         sys.exit("usage: pack-dist.py WIN_BUILD_DIR VERSION_FILE README LAUNCHER WEB_DIR OUT_ZIP")
     build, version_file, readme, launcher, web, out = (Path(a) for a in argv[1:7])
     version = version_file.read_text(encoding="utf-8").strip()
+    planner = page_files(PAGE_FILES)
     missing = [build / p for p in PROGRAMS if not (build / p).is_file()]
-    missing += [web / p for p in PLANNER if not (web / p).is_file()]
+    missing += [web / p for p in planner if not (web / p).is_file()]
     batch = launcher.parent / SNAPSHOT_BATCH
     missing += [] if batch.is_file() else [batch]
     if missing:
@@ -104,7 +111,7 @@ def main(argv):
     # The launcher keeps its LF line ends.
     files[f"{folder}/{launcher.name}"] = (launcher.read_bytes(), 0o755)
     files[f"{folder}/{SNAPSHOT_BATCH}"] = (batch.read_bytes(), 0o644)
-    files.update({f"{folder}/planner/{p}": ((web / p).read_bytes(), 0o644) for p in PLANNER})
+    files.update({f"{folder}/planner/{p}": ((web / p).read_bytes(), 0o644) for p in planner})
 
     date = entry_date()
     out.parent.mkdir(parents=True, exist_ok=True)

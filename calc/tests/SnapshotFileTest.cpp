@@ -158,10 +158,10 @@ TEST(RecordingSource, ADecodeOfWhatWasReadRepeatsTheDecode)
         ASSERT_TRUE(DecodeSnapshot(recording, live, strError)) << strError;
         CMemoryImage saved = Parsed(FormatSnapshotImage({"v", "t"}, CMemoryImage(), recording.Read()));
         ASSERT_TRUE(DecodeSnapshot(saved, replay, strError)) << strError;
-        std::ostringstream liveText, replayText;
+        CTextOut liveText, replayText;
         PrintSnapshot(liveText, live, DecodeForm::Json);
         PrintSnapshot(replayText, replay, DecodeForm::Json);
-        EXPECT_EQ(replayText.str(), liveText.str());
+        EXPECT_EQ(replayText.Text(), liveText.Text());
     }
 }
 

@@ -73,13 +73,17 @@ bool IsCoveredFromAbove(HWND hWnd, CloakedQuery isCloaked)
 
 bool IsForegroundInProcessOf(std::initializer_list<HWND> windows)
 {
-    DWORD dwForeground = 0;
-    const HWND hForeground = ::GetForegroundWindow();
-    if (!hForeground || !::GetWindowThreadProcessId(hForeground, &dwForeground))
+    return IsWindowInProcessOf(::GetForegroundWindow(), windows);
+}
+
+bool IsWindowInProcessOf(HWND hWnd, std::initializer_list<HWND> windows)
+{
+    DWORD dwProcessOfWindow = 0;
+    if (!hWnd || !::GetWindowThreadProcessId(hWnd, &dwProcessOfWindow))
         return false;
-    for (HWND hWnd : windows) {
+    for (HWND hOf : windows) {
         DWORD dwProcess = 0;
-        if (hWnd && ::GetWindowThreadProcessId(hWnd, &dwProcess) && dwProcess == dwForeground)
+        if (hOf && ::GetWindowThreadProcessId(hOf, &dwProcess) && dwProcess == dwProcessOfWindow)
             return true;
     }
     return false;

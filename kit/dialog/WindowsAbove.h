@@ -21,3 +21,5 @@ bool IsCoveredFromAbove(HWND hWnd, CloakedQuery isCloaked = IsCloaked);
 // True when the foreground window belongs to the process of one of the given
 // windows (null ones are passed over).
 bool IsForegroundInProcessOf(std::initializer_list<HWND> windows);
+// True when hWnd belongs to the process of one of the given windows.
+bool IsWindowInProcessOf(HWND hWnd, std::initializer_list<HWND> windows);

@@ -1,5 +1,6 @@
 #include "ORVASK_UDlg.h"
 
+#include "ForegroundEvents.h"
 #include "MapDialog.h"
 #include "MessageFilter.h"
 #include "MessageMap.h"
@@ -10,6 +11,7 @@
 #include "TableError.h"
 #include "TableErrorBox.h"
 #include "TabKeyEvents.h"
+#include "TrayNotices.h"
 #include "WindowsAbove.h"
 
 #include <windowsx.h>
@@ -38,7 +40,7 @@ int AnswerOf(LRESULT result)
 }
 }  // namespace
 
-CORVASK_UDlg::CORVASK_UDlg() : CDialogBase(IDD_ORVASK_U_DIALOG), m_Cycle(*this, m_Reader) {}
+CORVASK_UDlg::CORVASK_UDlg() : CDialogBase(IDD_ORVASK_U_DIALOG), m_Cycle(*this, *this, m_Reader) {}
 
 CORVASK_UDlg::~CORVASK_UDlg() = default;
 
@@ -70,6 +72,7 @@ BOOL CORVASK_UDlg::OnInitDialog()
     // send.
     AllowMessageFromLowerIntegrity(m_hWnd, WM_REG_SWHO_MAP_DIALOG);
     const bool bHooked = InstallMouseHookBesideOverlay(m_hWnd);
+    m_bForegroundEvents = StartForegroundEvents(&CORVASK_UDlg::OnForegroundEvent, this);
     StartTimer();
     ShowWithoutActivating();  // the game keeps the keyboard
     if (!bHooked) {
@@ -119,8 +122,7 @@ bool CORVASK_UDlg::OnTimer(UINT_PTR nIDEvent)
         return true;
     }
     if (nIDEvent == kTabPollTimer) {
-        // A change runs its own display pass (WM_REG_CHANGE_MAGIC).
-        m_Cycle.OnTabPollTick();
+        RunDisplayPass([this] { m_Cycle.OnTabPollTick(); });
         return true;
     }
     if (nIDEvent != kRefreshTimer)
@@ -167,14 +169,21 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // icon goes with the window, after the hook.
     if (message == WM_DESTROY) {
         UnInstallMouseHookBesideOverlay();
-        StopTabKeyEvents();
+        SetTabKeyEvents(false);
+        StopForegroundEvents();
     }
     // A key event, timed by its message: queued at the moment of the key.
     // Every WM_INPUT then goes on to the default handling, which frees its
     // data.
-    bool bTabDown = false;
-    if (message == WM_INPUT && ReadTabKeyEvent(lParam, bTabDown))
-        m_Cycle.OnTabKey(bTabDown, ::GetMessageTime());  // a change runs its own display pass
+    TabKeyEvent keyEvent;
+    if (message == WM_INPUT && ReadTabKeyEvent(lParam, keyEvent)) {
+        const std::uint32_t dwEventTime = ::GetMessageTime();
+        // Without the platform's word of each change, the window in front
+        // now stands for the one at the key's moment.
+        if (!m_bForegroundEvents)
+            m_Cycle.OnForeground(IsGameOrPairInFront(), dwEventTime);
+        RunDisplayPass([&] { m_Cycle.OnTabKey(keyEvent, dwEventTime); });
+    }
     m_TrayIcon.OnWindowMessage(message, wParam);
     return CDialogBase::WindowProc(message, wParam, lParam);
 }
@@ -240,9 +249,22 @@ bool CORVASK_UDlg::IsTabDown()
     return ::GetAsyncKeyState(VK_TAB) < 0;
 }
 
+bool CORVASK_UDlg::IsAltOrWinDown()
+{
+    return ::GetAsyncKeyState(VK_MENU) < 0 || ::GetAsyncKeyState(VK_LWIN) < 0 || ::GetAsyncKeyState(VK_RWIN) < 0;
+}
+
 bool CORVASK_UDlg::IsGameOrPairInFront()
 {
     return IsForegroundInProcessOf({m_Reader.GameWindow(), m_hWnd, m_hPanelWnd});
+}
+
+void CORVASK_UDlg::OnForegroundEvent(void* pContext, HWND hForeground, DWORD dwEventTime)
+{
+    auto* pThis = static_cast<CORVASK_UDlg*>(pContext);
+    const bool bInFront =
+        IsWindowInProcessOf(hForeground, {pThis->m_Reader.GameWindow(), pThis->m_hWnd, pThis->m_hPanelWnd});
+    pThis->m_Cycle.OnForeground(bInFront, dwEventTime);
 }
 
 void CORVASK_UDlg::SetShown(bool bShown)
@@ -298,11 +320,6 @@ void CORVASK_UDlg::TogglePanel()
     SendToPeer(m_hPanelWnd, WM_REG_CHANGE_VISIBLE);
 }
 
-void CORVASK_UDlg::RequestNextTechnique()
-{
-    SendMessage(WM_REG_CHANGE_MAGIC);
-}
-
 void CORVASK_UDlg::StopTimer()
 {
     ::KillTimer(m_hWnd, kRefreshTimer);
@@ -313,26 +330,26 @@ void CORVASK_UDlg::StartTimer()
     ::SetTimer(m_hWnd, kRefreshTimer, kRefreshMs, nullptr);
 }
 
-void CORVASK_UDlg::StartTabKeyEvents()
+void CORVASK_UDlg::SetTabKeyEvents(bool bOn)
 {
+    if (!bOn) {
+        if (m_bTabKeyEvents)
+            UnregisterTabKeys();
+        m_bTabKeyEvents = false;
+        return;
+    }
     m_bTabKeyEvents = RegisterForTabKeys(m_hWnd);
+    // Refused, TAB is read on the ticks and while held only: the player is
+    // told that a quick tap may be missed (the tip, from the next tick on).
+    m_UnreadableGameNotice.SetUsualTip(m_bTabKeyEvents ? OverlayTrayTip : TabTapsMissedTip);
 }
 
-void CORVASK_UDlg::StopTabKeyEvents()
+void CORVASK_UDlg::SetTabPoll(bool bOn)
 {
-    if (m_bTabKeyEvents)
-        UnregisterTabKeys();
-    m_bTabKeyEvents = false;
-}
-
-void CORVASK_UDlg::StartTabPoll()
-{
-    ::SetTimer(m_hWnd, kTabPollTimer, kTabPollMs, nullptr);
-}
-
-void CORVASK_UDlg::StopTabPoll()
-{
-    ::KillTimer(m_hWnd, kTabPollTimer);
+    if (bOn)
+        ::SetTimer(m_hWnd, kTabPollTimer, kTabPollMs, nullptr);
+    else
+        ::KillTimer(m_hWnd, kTabPollTimer);
 }
 
 bool CORVASK_UDlg::RunMapDialog(MapInfo& map, bool bFirstOpening)

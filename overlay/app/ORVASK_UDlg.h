@@ -16,12 +16,13 @@
 #include "RefreshCycle.h"
 #include "ResultDisplay.h"
 #include "ScaledLayout.h"
+#include "TabSwitchHost.h"
 #include "TrayIcon.h"
 #include "UnreadableGameNotice.h"
 
 #include <optional>
 
-class CORVASK_UDlg : public CDialogBase, public COverlayHost
+class CORVASK_UDlg : public CDialogBase, public COverlayHost, public CTabSwitchHost
 {
 public:
     CORVASK_UDlg();
@@ -34,23 +35,23 @@ public:
     // COverlayHost
     std::uint32_t TickCount() override;
     std::uint32_t DoubleClickTime() override;
-    bool IsTabDown() override;
-    bool IsGameOrPairInFront() override;
     bool IsShown() override { return IsRegionVisible(); }
     void SetShown(bool bShown) override;
     void PlaceNearCursor() override;
     int PanelCursorInside() override;
     int PanelGenmaIndex() override;
     void TogglePanel() override;
-    void RequestNextTechnique() override;
     void StopTimer() override;
     void StartTimer() override;
-    void StartTabKeyEvents() override;
-    void StopTabKeyEvents() override;
-    void StartTabPoll() override;
-    void StopTabPoll() override;
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override;
     void ShowFrame(const OverlayFrame& frame) override { m_PendingFrame = frame; }
+
+    // CTabSwitchHost
+    bool IsTabDown() override;
+    bool IsAltOrWinDown() override;
+    bool IsGameOrPairInFront() override;
+    void SetTabKeyEvents(bool bOn) override;
+    void SetTabPoll(bool bOn) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -88,6 +89,8 @@ private:
     LRESULT RunDisplayPass(TStep step);
     // The tray icon's notice when the game was found but cannot be read.
     void NoticeUnreadableGame();
+    // The platform's word that hForeground came to the front at dwEventTime.
+    static void OnForegroundEvent(void* pContext, HWND hForeground, DWORD dwEventTime);
     // The cursor position of the message being handled.
     POINT CursorPos();
     // To the top of the topmost windows, noting the foreground window: another
@@ -108,6 +111,7 @@ private:
     HWND m_hLastForeground = nullptr;  // the foreground window when last raised
     CTrayIcon m_TrayIcon;              // added at start, again for a new taskbar, removed with the window
     CUnreadableGameNotice m_UnreadableGameNotice;
-    bool m_bNoticeTimer = false;   // the notice's own timer runs while a balloon is owed
-    bool m_bTabKeyEvents = false;  // the keyboard's raw input comes to this window
+    bool m_bNoticeTimer = false;       // the notice's own timer runs while a balloon is owed
+    bool m_bTabKeyEvents = false;      // the keyboard's raw input comes to this window
+    bool m_bForegroundEvents = false;  // the platform tells of each change of the window in front
 };

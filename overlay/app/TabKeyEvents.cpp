@@ -20,7 +20,7 @@ void UnregisterTabKeys()
     ::RegisterRawInputDevices(&device, 1, sizeof(device));
 }
 
-bool ReadTabKeyEvent(LPARAM lParam, bool& bDown)
+bool ReadTabKeyEvent(LPARAM lParam, TabKeyEvent& event)
 {
     RAWINPUT input{};
     UINT cbSize = sizeof(input);
@@ -29,8 +29,33 @@ bool ReadTabKeyEvent(LPARAM lParam, bool& bDown)
     if (cbRead == static_cast<UINT>(-1) || input.header.dwType != RIM_TYPEKEYBOARD ||
         cbRead < sizeof(RAWINPUTHEADER) + sizeof(RAWKEYBOARD))
         return false;
-    if (input.data.keyboard.VKey != VK_TAB)
+    const RAWKEYBOARD& keyboard = input.data.keyboard;
+    // Raw input names both Alt keys VK_MENU, the right one with the E0
+    // prefix; the left and right Windows keys have codes of their own.
+    const bool bRightHand = (keyboard.Flags & RI_KEY_E0) != 0;
+    switch (keyboard.VKey) {
+    case VK_TAB:
+        event.key = TabKey::Tab;
+        break;
+    case VK_MENU:
+        event.key = bRightHand ? TabKey::RightAlt : TabKey::LeftAlt;
+        break;
+    case VK_LMENU:
+        event.key = TabKey::LeftAlt;
+        break;
+    case VK_RMENU:
+        event.key = TabKey::RightAlt;
+        break;
+    case VK_LWIN:
+        event.key = TabKey::LeftWin;
+        break;
+    case VK_RWIN:
+        event.key = TabKey::RightWin;
+        break;
+    default:
         return false;
-    bDown = (input.data.keyboard.Flags & RI_KEY_BREAK) == 0;
+    }
+    event.down = (keyboard.Flags & RI_KEY_BREAK) == 0;
+    event.systemKey = keyboard.Message == WM_SYSKEYDOWN || keyboard.Message == WM_SYSKEYUP;
     return true;
 }

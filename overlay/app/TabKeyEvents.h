@@ -1,9 +1,11 @@
 // TAB's key events through the platform's raw input: the keyboard's events
 // come to the overlay's window, also while another program is in front,
 // queued with the moment each happened. The window in front still gets every
-// key as before (no hook, nothing taken from it). Every key but TAB is
-// dropped at once, unread beyond its key code.
+// key as before (no hook, nothing taken from it). Every key but TAB, Alt and
+// the Windows keys is dropped at once, unread beyond its key code.
 #pragma once
+
+#include "TabKeyEvent.h"
 
 #include <windows.h>
 
@@ -12,6 +14,6 @@
 bool RegisterForTabKeys(HWND hWnd);
 void UnregisterTabKeys();
 
-// Whether a WM_INPUT's lParam is a TAB event; bDown tells a press from a
-// release.
-bool ReadTabKeyEvent(LPARAM lParam, bool& bDown);
+// Whether a WM_INPUT's lParam is an event of TAB, Alt or a Windows key, and
+// which.
+bool ReadTabKeyEvent(LPARAM lParam, TabKeyEvent& event);

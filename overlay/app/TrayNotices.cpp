@@ -1,6 +1,7 @@
 #include "TrayNotices.h"
 
 const wchar_t* const OverlayTrayTip = L"ORVASK_U";
+const wchar_t* const TabTapsMissedTip = L"ORVASK_U: TAB の短い押しを受け取れません（押し続けると切り替わります）";
 const wchar_t* const GameAccessDeniedTitle = L"ORVASK_U: ゲームのメモリを読めません";
 const wchar_t* const GameAccessDeniedText =
     L"ゲームのウィンドウは見つかりましたが、その情報を読み取れません。"

@@ -18,14 +18,18 @@ public:
     // How often a balloon that did not reach the player is tried again.
     static constexpr std::uint32_t RetryMs = 5000;
 
-    explicit CUnreadableGameNotice(CTrayShell& shell = SystemTrayShell()) : m_Shell(shell) {}
+    // The icon starts with the usual tip, OverlayTrayTip.
+    explicit CUnreadableGameNotice(CTrayShell& shell = SystemTrayShell());
 
     // With the game unreadable (or not) at dwNow. True while a balloon is
     // still owed: the caller comes back within RetryMs.
     bool Update(NOTIFYICONDATAW& nid, bool bUnreadable, std::uint32_t dwNow);
+    // The tip while the game can be read, from the next Update on.
+    void SetUsualTip(const wchar_t* pszTip) { m_pszUsualTip = pszTip; }
 
 private:
     CTrayShell& m_Shell;
     CNoticePacer m_Pacer{RetryMs};
-    bool m_bTipSaysUnreadable = false;
+    const wchar_t* m_pszUsualTip;
+    const wchar_t* m_pszTipShown;  // the icon's tip as last written
 };

@@ -9,15 +9,14 @@
 
 namespace {
 constexpr std::uint32_t kRightHoldMs = 500;
-constexpr std::uint32_t kTabRepeatMs = 200;
 }  // namespace
 
-CRefreshCycle::CRefreshCycle(COverlayHost& host, CReadSource& source) : m_Host(host), m_Source(source)
+CRefreshCycle::CRefreshCycle(COverlayHost& host, CTabSwitchHost& tabHost, CReadSource& source)
+    : m_Host(host), m_Source(source), m_Tab(tabHost, host.TickCount())
 {
     const std::uint32_t dwNow = m_Host.TickCount();
     m_dwLastLeftDown = dwNow;
     m_dwRightDown = dwNow;
-    m_dwLastTab = dwNow;
 }
 
 void CRefreshCycle::ReleaseStaleSides(std::int64_t time)
@@ -208,101 +207,40 @@ void CRefreshCycle::OnTimerTick()
         m_Host.TogglePanel();
     }
     FollowCursor();
-    PollTab();
+    const bool bTabChange = m_Tab.OnRefreshTick(m_Host.TickCount());
     if (!m_bAsleep && MayTimerSleep(m_Host.IsShown(), m_bRightHeld, m_Attack)) {
         StopTimer();
         m_bAsleep = true;
     }
     UpdateTabInput();
+    // The technique step last: a table error in it ends the pass with
+    // nothing of the tick left undone.
+    if (bTabChange)
+        NextTechnique();
 }
 
-void CRefreshCycle::OnTabKey(bool bDown, std::uint32_t dwEventTime)
+void CRefreshCycle::OnTabKey(const TabKeyEvent& event, std::uint32_t dwEventTime)
 {
-    // An event queued before the key events were stopped is dropped.
-    if (!m_bTabKeyEvents)
-        return;
-    // A press while TAB is already down is the keyboard's own repeat: the
-    // poll times a held key's repeat instead.
-    const bool bPress = bDown && !m_bTabDown;
-    m_bTabDown = bDown;
-    // The event is judged by when it happened, however late it is handled:
-    // a tap during a busy stretch still counts, once.
-    if (bPress && m_Host.IsGameOrPairInFront() && TabChangeDue(dwEventTime)) {
-        m_Host.RequestNextTechnique();
-        m_dwLastTab = dwEventTime;
-    }
-    UpdateTabInput();
+    if (m_Tab.OnKey(event, dwEventTime, m_Host.TickCount()))
+        NextTechnique();
 }
 
 void CRefreshCycle::OnTabPollTick()
 {
-    // A tick that was already queued when the poll stopped is dropped.
-    if (!m_bTabPollFast)
-        return;
-    PollTab();
-    UpdateTabInput();
+    if (m_Tab.OnPollTick(m_Host.TickCount()))
+        NextTechnique();
 }
 
-void CRefreshCycle::PollTab()
+void CRefreshCycle::OnForeground(bool bGameOrPairInFront, std::uint32_t dwEventTime)
 {
-    // Only whether the key is down now: a release whose event never came
-    // (the key let go on another desktop) ends the held state here.
-    m_bTabDown = m_Host.IsTabDown();
-    // The key state is the whole desktop's: TAB typed into another program
-    // is not meant for the game.
-    if (!m_bTabDown || !m_Host.IsGameOrPairInFront())
-        return;
-    if (TabChangeDue(m_Host.TickCount())) {
-        m_Host.RequestNextTechnique();
-        m_dwLastTab = m_Host.TickCount();
-    }
-}
-
-bool CRefreshCycle::TabChangeDue(std::uint32_t dwAt)
-{
-    // Both times are taken as ages before now, so that a press handled late
-    // (older than the last change made by a read) never counts twice, and
-    // the counter's wrap still does no harm.
-    const std::uint32_t dwNow = m_Host.TickCount();
-    const std::uint32_t dwAgeOfLast = dwNow - m_dwLastTab;
-    std::uint32_t dwAgeOfPress = dwNow - dwAt;
-    if (static_cast<std::int32_t>(dwAgeOfPress) < 0)
-        dwAgeOfPress = 0;  // stamped a moment after the clock was read
-    return dwAgeOfLast > dwAgeOfPress && dwAgeOfLast - dwAgeOfPress > kTabRepeatMs;
+    m_Tab.OnForeground(bGameOrPairInFront, dwEventTime);
 }
 
 void CRefreshCycle::UpdateTabInput()
 {
-    // Only while a tap could change the technique and would be taken: never
-    // while the timer sleeps, which it does not while TAB could change
-    // anything. The foreground is looked at again on every tick.
-    const bool bTaken = !m_bAsleep && TabCouldChangeTechnique(m_Attack) && m_Host.IsGameOrPairInFront();
-    SetTabKeyEvents(bTaken);
-    SetTabPoll(bTaken && m_bTabDown);
-}
-
-void CRefreshCycle::SetTabKeyEvents(bool bOn)
-{
-    if (bOn == m_bTabKeyEvents)
-        return;
-    m_bTabKeyEvents = bOn;
-    if (bOn) {
-        m_Host.StartTabKeyEvents();
-    } else {
-        m_Host.StopTabKeyEvents();
-        m_bTabDown = false;  // no release will come; a read tells again
-    }
-}
-
-void CRefreshCycle::SetTabPoll(bool bOn)
-{
-    if (bOn == m_bTabPollFast)
-        return;
-    m_bTabPollFast = bOn;
-    if (bOn)
-        m_Host.StartTabPoll();
-    else
-        m_Host.StopTabPoll();
+    // Never while the timer sleeps, which it does not while TAB could
+    // change anything.
+    m_Tab.SetWanted(!m_bAsleep && TabCouldChangeTechnique(m_Attack));
 }
 
 void CRefreshCycle::WakeUpIfNeeded()
@@ -333,8 +271,7 @@ int CRefreshCycle::ApplyRevision(std::uint64_t setting, std::uint64_t value)
 int CRefreshCycle::OpenMapDialog()
 {
     StopTimer();
-    SetTabPoll(false);
-    SetTabKeyEvents(false);
+    m_Tab.SetWanted(false);
     MapInfo edited = m_MapInfo;
     const bool bFirstOpening = m_bFirstMapDialog;
     m_bFirstMapDialog = false;

@@ -8,6 +8,9 @@
 #include "RevisionSettings.h"
 #include "Side.h"
 #include "SideState.h"
+#include "TabKeyEvent.h"
+#include "TabSwitch.h"
+#include "TabSwitchHost.h"
 #include "TargetInfo.h"
 
 #include <cstdint>
@@ -19,18 +22,20 @@
 class CRefreshCycle
 {
 public:
-    CRefreshCycle(COverlayHost& host, CReadSource& source);
+    CRefreshCycle(COverlayHost& host, CTabSwitchHost& tabHost, CReadSource& source);
 
     // Entry points of the dialog's handlers. Those answering a message return
     // its result, always 1.
     // dwEventTime: when the mouse event happened, on the TickCount clock.
     int OnHookEvent(std::uint64_t message, std::intptr_t lParam, std::uint32_t dwEventTime);
     void OnTimerTick();
-    // A TAB key event: bDown for a press (or the keyboard's repeat of a held
-    // key), false for a release; dwEventTime when it happened, on the
-    // TickCount clock.
-    void OnTabKey(bool bDown, std::uint32_t dwEventTime);
+    // TAB's entries (see CTabSwitch); a change steps the technique within
+    // the same display pass. dwEventTime: when the key event happened, or
+    // when another window came to the front (the game's window or one of
+    // the pair's, or not), on the TickCount clock.
+    void OnTabKey(const TabKeyEvent& event, std::uint32_t dwEventTime);
     void OnTabPollTick();  // the held TAB's poll timer
+    void OnForeground(bool bGameOrPairInFront, std::uint32_t dwEventTime);
     int ApplyRevision(std::uint64_t setting, std::uint64_t value);
     int OpenMapDialog();
     int SwapSides();
@@ -65,17 +70,9 @@ private:
     void WakeUpIfNeeded();
     void StartTimer();
     void StopTimer();
-    // Reads TAB's state and changes the technique while it is held down for
-    // the game.
-    void PollTab();
-    // A TAB down at dwAt, meant for the game, changes the technique unless
-    // the last change is 200 ms or less before it.
-    bool TabChangeDue(std::uint32_t dwAt);
-    // Takes TAB's key events while a tap could change the technique, and
-    // polls the key while it is held, as the state asks.
+    // Takes TAB's key events and polls the held key while a tap could
+    // change the technique.
     void UpdateTabInput();
-    void SetTabKeyEvents(bool bOn);
-    void SetTabPoll(bool bOn);
 
     COverlayHost& m_Host;
     CReadSource& m_Source;
@@ -90,11 +87,7 @@ private:
     std::uint32_t m_dwLastLeftDown;
     std::uint32_t m_dwRightDown;
     bool m_bRightHeld = false;
-    std::uint32_t m_dwLastTab;
-    // TAB down, as its key events and the reads of its state last told.
-    bool m_bTabDown = false;
-    bool m_bTabKeyEvents = false;  // TAB's key events are taken
-    bool m_bTabPollFast = false;   // the held TAB's poll runs
+    CTabSwitch m_Tab;
     bool m_bFirstMapDialog = true;
     // The timer is stopped while no tick could change anything (see
     // MayTimerSleep); a hidden overlay then costs no wake-ups. The mouse

@@ -1,7 +1,8 @@
 // The planner page's figures in Debian's headless Chromium, opened from disk:
-// its size, the time to its first drawn fight with both matchup tables and
-// the time a change takes, at full speed and with the CPU slowed 4x (as a
-// phone) through the DevTools protocol.
+// its size and the core's, the time to its first drawn fight with both
+// matchup tables beside a blank page's load in the same browser, and the time
+// a change takes, at full speed and with the CPU slowed 4x (as a phone)
+// through the DevTools protocol.
 //   node measure-web.mjs WEB_DIR [RUNS]
 import puppeteer from "puppeteer-core";
 import fs from "node:fs";
@@ -57,6 +58,10 @@ function browserCpuMs(rootPid) {
 
 let bytes = 0;
 for (const name of fs.readdirSync(webDir)) bytes += fs.statSync(path.join(webDir, name)).size;
+// The core: its script, and the WebAssembly module embedded in it.
+const coreText = fs.readFileSync(path.join(webDir, "orvask-core.js"), "latin1");
+const embedded = /(?:base64,|")([A-Za-z0-9+/]{1000,}={0,2})"/.exec(coreText);
+const moduleBytes = embedded ? Buffer.from(embedded[1], "base64").length : 0;
 
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
@@ -74,23 +79,37 @@ async function newPage(slowdown) {
 
 // First render: from the start of the navigation (the page's time origin) to
 // the end of the script's first drawing (the fight and both matchup tables),
-// each run in a fresh page.
+// and to the end of that drawing's style and layout, each run in a fresh
+// page. The layout is forced by the measurement, as the change's is below:
+// the page itself leaves it to the browser's next frame.
 const browserPid = browser.process().pid;
+function layoutAfterDrawing() {
+  Object.defineProperty(window, "plannerReady", {
+    configurable: true,
+    set(value) {
+      void document.body.offsetHeight;
+      Object.defineProperty(window, "plannerReady", { value, writable: true });
+      window.plannerLaidOut = performance.now();
+    },
+  });
+}
 async function firstRenders(slowdown) {
-  const figures = { drawn: [], scripts: [], core: [], cpu: [] };
+  const figures = { drawn: [], laidOut: [], scripts: [], core: [], cpu: [] };
   for (let i = 0; i < runs; i++) {
     const page = await newPage(slowdown);
+    await page.evaluateOnNewDocument(layoutAfterDrawing);
     const cpuBefore = browserCpuMs(browserPid);
     await page.goto(pageUrl);
     // Polled now and then: polling on every frame would add the frames' work.
     await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 30000, polling: 100 });
     figures.cpu.push(browserCpuMs(browserPid) - cpuBefore);
-    const [scripts, core, drawn] = await page.evaluate(() => [
+    const [scripts, core, drawn, laidOut] = await page.evaluate(() => [
       performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd, window.plannerCoreReady,
-      window.plannerReady]);
+      window.plannerReady, window.plannerLaidOut]);
     figures.scripts.push(scripts);
     figures.core.push(core);
     figures.drawn.push(drawn);
+    figures.laidOut.push(laidOut);
     await page.close();
   }
   return figures;
@@ -166,13 +185,19 @@ fs.rmSync(blankFolder, { recursive: true, force: true });
 await browser.close();
 
 console.log(`page size (every file of ${webDir})   ${(bytes / 1024).toFixed(1)} KB    target < 500 KB`);
+console.log(`  the core: orvask-core.js ${(coreText.length / 1024).toFixed(1)} KB, ` +
+            `its WebAssembly module ${(moduleBytes / 1024).toFixed(1)} KB`);
 for (const { slowdown, first, change, blank } of results) {
   const speed = slowdown === 1 ? "full speed" : `CPU slowed ${slowdown}x`;
   console.log(`${speed}:`);
-  console.log(`  first render (fight and both matchup tables), median / max of ${runs}    ` +
+  const ratio = (v) => (median(v) / median(blank)).toFixed(2);
+  console.log(`  first render (fight and both matchup tables drawn), median / max of ${runs}    ` +
               `${ms(median(first.drawn))} / ${ms(Math.max(...first.drawn))}    target < 100 ms`);
+  console.log(`  a blank page loaded in the same browser, median of ${runs}    ${ms(median(blank))}; ` +
+              `first render / blank page    ${ratio(first.drawn)}    target <= 3`);
   console.log(`    of which: page and scripts loaded ${ms(median(first.scripts))}, core compiled ` +
-              `${ms(median(first.core))} (medians, from the start); a blank page loaded in ${ms(median(blank))}`);
+              `${ms(median(first.core))} (medians, from the start); with the drawing's style and layout ` +
+              `${ms(median(first.laidOut))} (${ratio(first.laidOut)} blank pages)`);
   console.log(`    browser CPU time until then, median    ${ms(median(first.cpu))}`);
   for (const { what } of CHANGES)
     console.log(`  change of ${what} to drawn fight and matchup tables, median / p95 of 200    ` +

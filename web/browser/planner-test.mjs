@@ -11,6 +11,7 @@ import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import zlib from "node:zlib";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 const [webDir, calcPath] = process.argv.slice(2);
@@ -56,6 +57,17 @@ function colorText(colorref) {
 }
 
 // What the page shows, in the calculator's JSON shape with colours as CSS.
+// The page is ready for the player: its first figures drawn and every list
+// whole (or its core failed).
+const READY = "window.plannerFailed || (window.plannerReady && !window.Planner.state.pendingLists)";
+
+// Ready, and the selects' widths (measured by the browser at the next frame
+// after their lists are whole) set.
+async function whenReady(tab) {
+  await tab.waitForFunction(READY, { timeout: 15000 });
+  await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
 function readPage() {
   const label = (id) => {
     const node = document.getElementById(id);
@@ -172,7 +184,7 @@ page.on("console", (message) => {
 
 async function open(search, url = pageUrl) {
   await page.goto(url + search);
-  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  await whenReady(page);
   return page.evaluate(readPage);
 }
 
@@ -186,11 +198,17 @@ async function waitUntil(condition, timeout = 5000) {
 }
 
 // The page writes its address just after drawing: wait for the expected one,
-// with a deadline, and give what it then is.
-async function addressAfter(expected) {
-  await page.waitForFunction((q) => decodeURIComponent(location.search) === q, { timeout: 5000 }, expected)
-    .catch(() => {});
-  return page.evaluate(() => decodeURIComponent(location.search));
+// with a deadline, and give what it then is. Without a snapshot open the
+// address has nothing after "#"; with one, its part there is left out.
+async function addressAfter(expected, { snapshot = false } = {}) {
+  const address = (withSnapshot) =>
+    decodeURIComponent(location.search) + (withSnapshot ? location.hash.replace(/^#snapshot=.*/, "") : location.hash);
+  let shown;
+  for (const deadline = Date.now() + 5000; (shown = await page.evaluate(address, snapshot)) !== expected; ) {
+    if (Date.now() > deadline) break;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  return shown;
 }
 
 // Links are checked with every page error, stray request and refusal of the
@@ -513,7 +531,7 @@ for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFo
     const state = await snapshotState();
     const decoded = JSON.parse(calcText(["decode", file, "--json"]));
     const side = decodeSide(decoded.target);
-    expectEqual(problems, "the decode's text", state.text, calcText(["decode", file]));
+    expectEqual(problems, "the decode's text", state.text, calcText(["decode", file, "--japanese"]));
     expectEqual(problems, "the file's name", [state.name, state.open, state.error], [path.basename(file), true, ""]);
     expectEqual(problems, "the map's ranks, set by the snapshot",
                 state.ranks, [[String(decoded.map.redRank), true], [String(decoded.map.blueRank), true]]);
@@ -524,7 +542,7 @@ for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFo
     // The link holds the settings, not the file.
     const rank = (team) => decoded.map[team + "Rank"] !== 1 ? "&" + team + "-rank=" + decoded.map[team + "Rank"] : "";
     const link = "?v=1&attack=" + side + "&guard=genma:7:2:row=2" + rank("red") + rank("blue") + "&level=3";
-    expectEqual(problems, "address", await addressAfter(link), link);
+    expectEqual(problems, "address", await addressAfter(link, { snapshot: true }), link);
     // The fight follows later changes with the snapshot still read as the game.
     await page.select("select[name='guard.index']", "12");
     compareView(problems, await page.evaluate(readPage),
@@ -567,7 +585,7 @@ for (const [where, folder] of [["from disk", pageFolder], ["over HTTP", serverFo
   await snapshotState();
   await openFile(second);
   await page.waitForFunction((text) => document.getElementById("snapshot-text").textContent === text,
-                             { timeout: 5000 }, calcText(["decode", second])).catch(() => {});
+                             { timeout: 5000 }, calcText(["decode", second, "--japanese"])).catch(() => {});
   const side = decodeSide(JSON.parse(calcText(["decode", second, "--json"])).target);
   const shown = await page.evaluate(readPage);
   compareView(problems, shown, calcShow(["--attack", side, "--guard", "genma:7:2", "--image", second]));
@@ -633,13 +651,139 @@ for (const name of ["dropped.image", "..", "a/b.image"]) {
   }, battleText, name);
   const state = await snapshotState();
   expectEqual(problems, "dropped", [state.name, state.text, state.error],
-              [name, calcText(["decode", exampleImage]), ""]);
+              [name, calcText(["decode", exampleImage, "--japanese"]), ""]);
   // With nothing else set, the page is exactly show --image FILE --attack SIDE.
   const side = decodeSide(JSON.parse(calcText(["decode", exampleImage, "--json"])).target);
   const shown = await page.evaluate(readPage);
   compareView(problems, shown, calcShow(["--image", exampleImage, "--attack", side]));
   compareMatchups(problems, shown, side, undefined, ["--image", exampleImage]);
   check("a file dropped on the page opens: " + name, problems.concat(pageProblems()));
+}
+
+// ---- a snapshot in the page's link: followed in a fresh page it opens the
+// same file with the same settings
+// A snapshot as decode --live --save writes one: three blocks of 1024 values,
+// mostly zeros, then the values the decode read (here the example's).
+const savedSnapshot = path.join(snapshotDir, "saved.image");
+{
+  const values = new Map();
+  for (const line of battleText.split("\n")) {
+    const [address, value] = line.replace(/#.*/, "").trim().split(/\s+/);
+    if (value !== undefined) values.set(parseInt(address, 16), Number(value) >>> 0);
+  }
+  const hex = (n) => "0x" + n.toString(16).padStart(8, "0");
+  const lines = ["# ORVASK snapshot: what one decode of the running game read from its memory.",
+                 "#@ version 0.1.0", "#@ saved 2024-01-01T00:00:00Z", "# The blocks (3072 values):"];
+  for (const base of [0x907000, 0x92f000, 0xa0e000])
+    for (let offset = 0; offset < 4096; offset += 4) lines.push(hex(base + offset) + " " + hex(values.get(base + offset) || 0));
+  lines.push("# The values the decode read:");
+  for (const address of [...values.keys()].sort((a, b) => a - b)) lines.push(hex(address) + " " + hex(values.get(address)));
+  fs.writeFileSync(savedSnapshot, lines.join("\n") + "\n");
+}
+
+// A page of its own, as a player who follows a link opens it.
+async function inFreshPage(url, ...reads) {
+  const fresh = await browser.newPage();
+  fresh.on("pageerror", (error) => pageErrors.push(error.message));
+  await fresh.goto(url);
+  await whenReady(fresh);
+  // The address the page writes after drawing.
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  const results = [];
+  for (const read of reads) results.push(await fresh.evaluate(read));
+  await fresh.close();
+  return results;
+}
+
+// What a snapshot leaves on the page: the figures, its name and text, the
+// ranks, the address.
+function snapshotView() {
+  const byId = (id) => document.getElementById(id);
+  return { name: byId("snapshot-name").textContent, text: byId("snapshot-text").textContent,
+           open: !byId("snapshot-loaded").hidden, error: byId("snapshot-error").textContent,
+           ranks: [...document.querySelectorAll("select.user-rank")].map((s) => [s.value, s.disabled]),
+           address: location.search + location.hash, inLink: !byId("share-snapshot").hidden };
+}
+const linkLengths = {};
+for (const [file, folder] of [[exampleImage, pageFolder], [savedSnapshot, pageFolder], [exampleImage, serverFolder]]) {
+  const problems = [];
+  await open("?guard=genma:7:2:row=2&level=3", folder + "index.html");
+  await openFile(file);
+  await snapshotState();
+  // A change after opening: the link carries it too.
+  await page.select("select[name='guard.index']", "12");
+  await page.waitForFunction(() => location.hash.startsWith("#snapshot="), { timeout: 5000 }).catch(() => {});
+  const href = await page.evaluate(() => document.getElementById("share-link").href);
+  const here = await page.evaluate(() => location.href);
+  expectEqual(problems, "the page's address is its link", here, href);
+  const link = new URL(href);
+  linkLengths[path.basename(file)] = (link.search + link.hash).length;
+  // Under 2,000 characters with the page's own address, so that it fits a
+  // chat message: the settings and the snapshot get 1,900 of them.
+  if ((link.search + link.hash).length > 1900) problems.push("link of " + (link.search + link.hash).length + " characters");
+  const before = await page.evaluate(readPage);
+  const view = await page.evaluate(snapshotView);
+  const [followed, followedView] = await inFreshPage(href, readPage, snapshotView);
+  expectEqual(problems, "the figures", followed, before);
+  expectEqual(problems, "the snapshot", followedView, view);
+  expectEqual(problems, "the decode's text", followedView.text, calcText(["decode", file, "--japanese"]));
+  const side = decodeSide(JSON.parse(calcText(["decode", file, "--json"])).target);
+  compareView(problems, followed, calcShow(["--attack", side, "--guard", "genma:12:2:row=2", "--image", file]));
+  compareMatchups(problems, followed, side, "genma:12:2:row=2", ["--image", file, "--level", "3"]);
+  check("a snapshot's link (" + path.basename(file) + ", " + (link.search + link.hash).length + " characters) opens it " +
+        (folder === pageFolder ? "from disk" : "over HTTP"), problems.concat(pageProblems()));
+}
+
+// ---- a link's snapshot part cut, changed or too large: a message, nothing
+// of it opens, the rest of the link applies
+{
+  await open("?attack=genma:3:2&red-rank=20");
+  await openFile(exampleImage);
+  await snapshotState();
+  await page.waitForFunction(() => location.hash.startsWith("#snapshot="), { timeout: 5000 }).catch(() => {});
+  const part = await page.evaluate(() => location.hash.slice("#snapshot=".length));
+  const query = "?v=1&attack=genma:3:2&guard=red:4&red-rank=20&direction=2";
+  // Link parts of the test's own, well formed but for what each case changes:
+  // a file as one run of bytes (name, size, CRC-32, the run), compressed.
+  const varint = (n) => { const b = []; for (; n >= 0x80; n = Math.floor(n / 0x80)) b.push((n % 0x80) | 0x80); b.push(n); return b; };
+  const packedPart = (name, file, crc) => "1." + zlib.deflateRawSync(Buffer.concat([
+    Buffer.from([...varint(Buffer.byteLength(name)), ...Buffer.from(name), ...varint(file.length), ...varint(crc),
+                 0, ...varint(file.length)]), file])).toString("base64url");
+  const battle = Buffer.from(battleText);
+  const large = Buffer.alloc(1100 * 1024, "#");
+  const changed = part.slice(0, 60) + (part[60] === "A" ? "B" : "A") + part.slice(61);
+  const cases = [
+    ["cut", part.slice(0, Math.floor(part.length / 2)), "途中で切れているか壊れている"],
+    ["cut to its form", "1.", "途中で切れているか壊れている"],
+    ["a changed byte", changed, "途中で切れているか壊れている"],
+    ["not base64url", part.slice(0, 40) + "%21" + part.slice(40), "途中で切れているか壊れている"],
+    ["a file byte changed after its check", packedPart("battle.image",
+      Buffer.from(battleText.replace("0x90713c 24", "0x90713c 25")), zlib.crc32(battle)), "途中で切れているか壊れている"],
+    ["a file over 1 MB", packedPart("big.image", large, zlib.crc32(large)), "大きすぎる"],
+    ["a part over 64 KiB", "1." + "A".repeat(70000), "大きすぎる"],
+    ["a later form", "2." + part.slice(2), "読めない形式"],
+  ];
+  // The page the same link without its snapshot part opens, but the message.
+  const pageNow = () => {
+    const body = document.body.cloneNode(true);
+    body.querySelector("#snapshot-error").remove();
+    return [body.innerHTML, location.search + location.hash];
+  };
+  const [expected] = await inFreshPage(pageUrl + query, pageNow);
+  for (const [what, bad, words] of cases) {
+    const problems = [];
+    const [shown, message] = await inFreshPage(pageUrl + query + "#snapshot=" + bad, pageNow,
+      () => document.getElementById("snapshot-error").textContent);
+    if (!message.includes(words)) problems.push("message " + JSON.stringify(message) + " without " + words);
+    expectEqual(problems, "the address", shown[1], query);
+    if (shown[0] !== expected[0]) {
+      let i = 0;
+      while (shown[0][i] === expected[0][i]) i++;
+      problems.push("the page differs at: " + JSON.stringify(expected[0].slice(i - 80, i + 80)) + " -> " +
+                    JSON.stringify(shown[0].slice(i - 80, i + 80)));
+    }
+    check("a link's snapshot part " + what + " opens nothing of it", problems.concat(pageProblems()));
+  }
 }
 fs.rmSync(snapshotDir, { recursive: true, force: true });
 
@@ -690,6 +834,49 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
   check("at 360 px wide the page fits and every control is a tap target", problems.concat(pageProblems()));
 }
 
+// ---- a list opened before the page fills its lists (it fills them after
+// the first painted frame, held back here) shows all its options: the mouse
+// on a side's name, the keyboard on the matchups' direction
+{
+  const problems = [];
+  const whole = await browser.newPage();
+  await whole.goto(pageUrl + linkOf(fights[2]));
+  await whenReady(whole);
+  const listOf = (selector) => [...document.querySelector(selector).options].map((o) => o.value + " " + o.text);
+  const selects = ["select[name='attack.index']", "select[name='direction']"];
+  const expected = [];
+  for (const selector of selects) expected.push(await whole.evaluate(listOf, selector));
+  await whole.close();
+
+  const early = await browser.newPage();
+  early.on("pageerror", (error) => problems.push("script error: " + error.message));
+  // No frame callback runs: the lists wait for the player's first touch or key.
+  await early.evaluateOnNewDocument(() => {
+    window.requestAnimationFrame = () => 0;
+    // What each select holds as the player's press reaches it, when it opens.
+    window.listsWhenOpened = {};
+    for (const type of ["mousedown", "keydown"])
+      document.addEventListener(type, (event) => {
+        const select = event.target.closest && event.target.closest("select");
+        if (select) window.listsWhenOpened[type] = [...select.options].map((o) => o.value + " " + o.text);
+      });
+  });
+  await early.goto(pageUrl + linkOf(fights[2]));
+  await early.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  if (!(await early.evaluate(() => window.Planner.state.pendingLists !== null)))
+    problems.push("the lists were already whole before the player's first press");
+  await early.click(selects[0]);
+  await early.keyboard.press("Escape");
+  await early.focus(selects[1]);
+  await early.keyboard.press("ArrowDown");
+  const opened = await early.evaluate(() => window.listsWhenOpened);
+  await early.close();
+  expectEqual(problems, "the side's names as the mouse opened them", opened.mousedown, expected[0]);
+  expectEqual(problems, "the directions as the key reached them", opened.keydown, expected[1]);
+  if (expected.some((list) => list.length < 2)) problems.push("a whole list of one option: " + JSON.stringify(expected));
+  check("a list opened before the lists are filled shows all its options", problems.concat(pageProblems()));
+}
+
 // ---- a browser without its own base64 decoder reads the core's module with
 // the runtime's: the same fight and tables
 {
@@ -698,7 +885,7 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
   older.on("pageerror", (error) => problems.push("script error: " + error.message));
   await older.evaluateOnNewDocument(() => { delete Uint8Array.fromBase64; });
   await older.goto(pageUrl + linkOf(fights[1]));
-  await older.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  await older.waitForFunction(READY, { timeout: 15000 });
   const shown = await older.evaluate(readPage);
   await older.close();
   compareView(problems, shown, calcShow(fights[1]));
@@ -712,9 +899,10 @@ fs.rmSync(snapshotDir, { recursive: true, force: true });
 {
   const problems = [];
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "orvask-planner-"));
-  for (const name of ["index.html", "planner.css", "planner.js"]) fs.copyFileSync(path.join(webDir, name), path.join(folder, name));
+  for (const name of fs.readdirSync(webDir).filter((name) => name !== "orvask-core.js"))
+    fs.copyFileSync(path.join(webDir, name), path.join(folder, name));
   await page.goto(pathToFileURL(path.join(folder, "index.html")).href + "?attack=genma:0:1");
-  await page.waitForFunction("window.plannerReady || window.plannerFailed", { timeout: 15000 });
+  await page.waitForFunction(READY, { timeout: 15000 });
   const message = await page.evaluate(() => document.getElementById("page-error").textContent);
   if (!message.startsWith("計算部を読み込めませんでした")) problems.push("no message: " + JSON.stringify(message));
   strayRequests.splice(0);  // that folder's own files, the missing core among them

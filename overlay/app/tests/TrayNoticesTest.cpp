@@ -6,10 +6,12 @@
 #include <cwchar>
 #include <iterator>
 
-TEST(TrayNotices, UnreadableGameBalloonReachesTheShellWhole)
+TEST(TrayNotices, TipsAndTheUnreadableGameBalloonReachTheShellWhole)
 {
     // The shell's fields are fixed arrays: a longer text would be cut short.
     NOTIFYICONDATAW nid{};
+    for (const wchar_t* pszTip : {OverlayTrayTip, TabTapsMissedTip, GameAccessDeniedTitle})
+        EXPECT_LT(wcslen(pszTip), std::size(nid.szTip));
     EXPECT_LT(wcslen(GameAccessDeniedTitle), std::size(nid.szInfoTitle));
     EXPECT_LT(wcslen(GameAccessDeniedText), std::size(nid.szInfo));
 

@@ -89,3 +89,25 @@ TEST(UnreadableGameNotice, AReadableGameOwesNothingAndLeavesTheTip)
     EXPECT_EQ(shell.nBalloonTries, 0);
     EXPECT_TRUE(shell.tips.empty());
 }
+
+TEST(UnreadableGameNotice, TheUsualTipChangesWhileTheUnreadableGameStillComesFirst)
+{
+    CFakeTrayShell shell;
+    CUnreadableGameNotice notice(shell);
+    NOTIFYICONDATAW nid{};
+    // TAB's key events refused: the usual tip says so from the next update.
+    notice.SetUsualTip(TabTapsMissedTip);
+    notice.Update(nid, false, 0);
+    notice.Update(nid, false, kTick);
+    EXPECT_STREQ(nid.szTip, TabTapsMissedTip);
+    // An unreadable game's tip stands over it and gives way to it again.
+    notice.Update(nid, true, 2 * kTick);
+    EXPECT_STREQ(nid.szTip, GameAccessDeniedTitle);
+    notice.Update(nid, false, 3 * kTick);
+    EXPECT_STREQ(nid.szTip, TabTapsMissedTip);
+    // Taken again: back to the plain tip.
+    notice.SetUsualTip(OverlayTrayTip);
+    notice.Update(nid, false, 4 * kTick);
+    EXPECT_EQ(shell.tips,
+              (std::vector<std::wstring>{TabTapsMissedTip, GameAccessDeniedTitle, TabTapsMissedTip, OverlayTrayTip}));
+}

@@ -3,6 +3,7 @@
 #include "MemoryImage.h"
 #include "RefreshCycle.h"
 #include "SnapshotDecoder.h"
+#include "TableError.h"
 #include "UsersWithChoices.h"
 
 #include <gtest/gtest.h>
@@ -18,41 +19,32 @@ using Calls = std::vector<std::string>;
 
 // Records, in order, every call that changes something: display passes,
 // window placement and the sends to the panel and to the overlay itself.
-class CScriptedHost : public COverlayHost
+class CScriptedHost : public COverlayHost, public CTabSwitchHost
 {
 public:
     std::uint32_t dwNow = 1000;
     std::uint32_t dwDoubleClick = 500;
-    // TAB as Windows has it. GetAsyncKeyState's high bit tells whether it is
-    // down at the read; its low bit ("pressed since the last call") is always
-    // already taken here, by the game or any other program polling keys, and
-    // the cycle is never told of it. The key state is the whole desktop's,
-    // whichever window is in front. Key events (raw input) are queued for the
-    // window that takes them with the moment each happened; one that happens
-    // while they are not taken never arrives.
+    // TAB's platform, as far as the cycle's tests need it (the rules
+    // themselves are tab-tests'): the key state and the window in front now.
     bool bTabHeld = false;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> tabTaps;  // [down, up) on the tick clock
-    bool bTabKeyEvents = false;                                    // TAB's key events are taken
-    bool bGameInFront = true;  // the game's window or one of the pair's is the foreground window
-    bool bTimer = true;        // the refresh timer runs (the dialog starts it)
-    bool bTabPoll = false;     // the held TAB's poll timer runs
+    bool bTabKeyEvents = false;  // TAB's key events are taken
+    bool bGameInFront = true;    // the game's window or one of the pair's is the foreground window
+    bool bTimer = true;          // the refresh timer runs (the dialog starts it)
+    bool bTabPoll = false;       // the held TAB's poll timer runs
     bool bShown = false;
     int nInside = 0;
     int nGenmaIndex = -1;
     bool bMapOk = false;
     MapInfo mapFromDialog;
-    CRefreshCycle* pCycle = nullptr;
+    bool bTableErrorInFrame = false;  // the next frame meets the table error
     Calls calls;
 
     Calls Take() { return std::exchange(calls, {}); }
 
     std::uint32_t TickCount() override { return dwNow; }
     std::uint32_t DoubleClickTime() override { return dwDoubleClick; }
-    bool IsTabDown() override
-    {
-        return bTabHeld || std::any_of(tabTaps.begin(), tabTaps.end(),
-                                       [&](const auto& tap) { return tap.first <= dwNow && dwNow < tap.second; });
-    }
+    bool IsTabDown() override { return bTabHeld; }
+    bool IsAltOrWinDown() override { return false; }
     bool IsGameOrPairInFront() override { return bGameInFront; }
     bool IsShown() override { return bShown; }
     void SetShown(bool b) override
@@ -64,11 +56,6 @@ public:
     int PanelCursorInside() override { return nInside; }
     int PanelGenmaIndex() override { return nGenmaIndex; }
     void TogglePanel() override { calls.push_back("TogglePanel"); }
-    void RequestNextTechnique() override
-    {
-        calls.push_back("RequestNextTechnique");
-        pCycle->NextTechnique();
-    }
     void StopTimer() override
     {
         bTimer = false;
@@ -79,29 +66,17 @@ public:
         bTimer = true;
         calls.push_back("StartTimer");
     }
-    void StartTabKeyEvents() override
+    void SetTabKeyEvents(bool bOn) override
     {
-        EXPECT_FALSE(bTabKeyEvents);
-        bTabKeyEvents = true;
-        calls.push_back("StartTabKeyEvents");
+        EXPECT_NE(bTabKeyEvents, bOn);
+        bTabKeyEvents = bOn;
+        calls.push_back(bOn ? "StartTabKeyEvents" : "StopTabKeyEvents");
     }
-    void StopTabKeyEvents() override
+    void SetTabPoll(bool bOn) override
     {
-        EXPECT_TRUE(bTabKeyEvents);
-        bTabKeyEvents = false;
-        calls.push_back("StopTabKeyEvents");
-    }
-    void StartTabPoll() override
-    {
-        EXPECT_FALSE(bTabPoll);
-        bTabPoll = true;
-        calls.push_back("StartTabPoll");
-    }
-    void StopTabPoll() override
-    {
-        EXPECT_TRUE(bTabPoll);
-        bTabPoll = false;
-        calls.push_back("StopTabPoll");
+        EXPECT_NE(bTabPoll, bOn);
+        bTabPoll = bOn;
+        calls.push_back(bOn ? "StartTabPoll" : "StopTabPoll");
     }
     bool RunMapDialog(MapInfo& map, bool bFirstOpening) override
     {
@@ -114,6 +89,8 @@ public:
     // a title, and the damage is shown exactly when both sides are.
     void ShowFrame(const OverlayFrame& frame) override
     {
+        if (std::exchange(bTableErrorInFrame, false))
+            throw CTableError("table error");
         calls.push_back("Clear");
         const bool bAttack = !frame.attackTitle.text.empty();
         const bool bGuard = !frame.guardTitle.text.empty();
@@ -172,14 +149,7 @@ class RefreshCycleTest : public ::testing::Test
 protected:
     CScriptedHost host;
     CGameImage game;
-    CRefreshCycle cycle{host, game};
-    std::uint32_t dwLastTick = host.dwNow;  // the refresh timer's last tick
-    std::uint32_t dwLastPoll = host.dwNow;  // the held TAB's poll's last tick
-    std::uint64_t nGridTick = 0;            // the system timer's grid: tick n at n × 15.625 ms
-    std::uint32_t dwNextGrid = 0;
-    std::vector<std::pair<std::uint32_t, bool>> queuedKeys;  // TAB's key events not yet taken: time, down
-
-    RefreshCycleTest() { host.pCycle = &cycle; }
+    CRefreshCycle cycle{host, host, game};
 
     const SideState& Attack() { return cycle.SideOf(Side::Attack); }
     const SideState& Guard() { return cycle.SideOf(Side::Guard); }
@@ -187,65 +157,8 @@ protected:
     Calls Tick(std::uint32_t dwElapsed = 100)
     {
         host.dwNow += dwElapsed;
-        dwLastTick = host.dwNow;
         cycle.OnTimerTick();
         return host.Take();
-    }
-    // Runs the overlay's thread as Windows does for dwMs, a millisecond at a
-    // time. It takes its messages on the system timer's grid (15.6 ms), and
-    // not at all while it is busy (a display pass, a send to the panel, the
-    // game search: from dwBusyFrom for dwBusyMs); then first the queued key
-    // events in order, with their times, and only then the timers that are
-    // due: WM_TIMER comes only when nothing else is queued. The refresh tick
-    // every 100 ms, the held TAB's poll every 15 ms while the host runs it.
-    // Answers the number of technique changes.
-    int RunTimers(std::uint32_t dwMs, std::uint32_t dwBusyFrom = 0, std::uint32_t dwBusyMs = 0)
-    {
-        int nChanges = 0;
-        for (std::uint32_t i = 0; i < dwMs; ++i) {
-            ++host.dwNow;
-            QueueKeyEventsAt(host.dwNow);
-            const bool bBusy = host.dwNow - dwBusyFrom < dwBusyMs;
-            if (bBusy || host.dwNow < dwNextGrid)
-                continue;
-            while (dwNextGrid <= host.dwNow)
-                dwNextGrid = static_cast<std::uint32_t>(++nGridTick * 15625ull / 1000);
-            for (const auto& [dwTime, bDown] : std::exchange(queuedKeys, {}))
-                cycle.OnTabKey(bDown, dwTime);
-            if (host.bTimer && host.dwNow - dwLastTick >= 100) {
-                dwLastTick = host.dwNow;
-                cycle.OnTimerTick();
-            }
-            if (host.bTabPoll && host.dwNow - dwLastPoll >= 15) {
-                dwLastPoll = host.dwNow;
-                cycle.OnTabPollTick();
-            }
-            const Calls calls = host.Take();
-            nChanges += static_cast<int>(std::count(calls.begin(), calls.end(), "RequestNextTechnique"));
-        }
-        return nChanges;
-    }
-    // A TAB tap of dwLength ms from dwDown, with its two key events.
-    void TapTab(std::uint32_t dwDown, std::uint32_t dwLength = 20)
-    {
-        host.tabTaps.emplace_back(dwDown, dwDown + dwLength);
-    }
-    // A 20 ms TAB tap phase ms after the next refresh tick: over before the
-    // tick after it.
-    void TapTabAfterNextTick(std::uint32_t phase) { TapTab(dwLastTick + 100 + phase); }
-    // The key events of the taps at dwTime, queued for the overlay's window
-    // only while it takes them; a held key repeats its press every 33 ms, as
-    // the keyboard does.
-    void QueueKeyEventsAt(std::uint32_t dwTime)
-    {
-        if (!host.bTabKeyEvents)
-            return;
-        for (const auto& [dwDown, dwUp] : host.tabTaps) {
-            if (dwTime == dwUp)
-                queuedKeys.emplace_back(dwTime, false);
-            else if (dwTime == dwDown || (dwTime > dwDown + 500 && dwTime < dwUp && (dwTime - dwDown) % 33 == 0))
-                queuedKeys.emplace_back(dwTime, true);
-        }
     }
     // A mouse event reported at the host's current time.
     int Hook(std::uint64_t message, std::intptr_t lParam = 0) { return cycle.OnHookEvent(message, lParam, host.dwNow); }
@@ -543,127 +456,6 @@ TEST_F(RefreshCycleTest, PressesAreTimedByWhenTheyHappenedNotWhenHandled)
     EXPECT_EQ(Tick(100), (Calls{"TogglePanel", "Place"}));  // 550 ms
 }
 
-TEST_F(RefreshCycleTest, HeldTabChangesTheTechniqueAtMostEvery200ms)
-{
-    cycle.SetSide(Side::Attack, PinnedUserWithChoices(2));
-    host.bTabHeld = true;  // seen by the reads alone: no key events come
-    const std::uint32_t steps[] = {100, 100, 1, 100, 100, 100};
-    const bool changes[] = {false, false, true, false, false, true};
-    for (int i = 0; i < 6; ++i) {
-        Calls expected = changes[i] ? Calls{"RequestNextTechnique", "Clear", "Attack"} : Calls{};
-        if (i == 0)
-            expected.insert(expected.end(), {"StartTabKeyEvents", "StartTabPoll"});
-        EXPECT_EQ(Tick(steps[i]), expected) << i;
-    }
-    // The held key's poll keeps the pace: every 200 ms and a poll.
-    EXPECT_GE(RunTimers(2000), 9);
-    host.bTabHeld = false;
-    EXPECT_EQ(RunTimers(100), 0);
-    EXPECT_FALSE(host.bTabPoll);
-
-    // Held through its key events: the press counts at once, the keyboard's
-    // own repeats add nothing to the poll's pace, the release ends it.
-    dwLastTick = dwLastPoll = host.dwNow;
-    TapTab(host.dwNow + 50, 2000);
-    const int nHeld = RunTimers(2100);
-    EXPECT_GE(nHeld, 9);
-    EXPECT_LE(nHeld, 10);
-    EXPECT_EQ(RunTimers(300), 0);
-    EXPECT_FALSE(host.bTabPoll);
-}
-
-// On Windows' terms: the key state's "pressed since the last call" bit is
-// always already taken, the thread takes its messages on the 15.6 ms grid and
-// one of those times 60 ms late. A 20 ms tap, wherever it falls, counts once:
-// its queued key events carry when it happened. (Under Wine the key events
-// come as they do on Windows, and the real-input tests tap TAB too; how late
-// a handler can be and still lose nothing is shown only here.)
-TEST_F(RefreshCycleTest, TabTapOf20msCountsOnceWhereverItFallsAndHoweverLateItIsTaken)
-{
-    ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
-    ASSERT_TRUE(host.bTabKeyEvents);
-    const auto gridAfter = [](std::uint32_t dwTime) {
-        return static_cast<std::uint32_t>((dwTime * 1000ull / 15625 + 1) * 15625 / 1000);
-    };
-    const struct Case {
-        const char* what;
-        bool bShown;
-        int nBusyFromTap;  // where the 60 ms late stretch starts, from the tap's press
-    } cases[] = {
-        {"hidden, taken on time", false, 1000},
-        {"hidden, the whole tap inside the late stretch", false, -10},
-        {"hidden, pressed before the stretch, released in it", false, 10},
-        {"hidden, pressed in the stretch, released after it", false, -50},
-        {"shown, the whole tap inside the late stretch", true, -20},
-        {"shown, taken on time", true, 1000},
-    };
-    for (const Case& c : cases) {
-        host.bShown = c.bShown;
-        RunTimers(300);
-        for (std::uint32_t phase : {0u, 3u, 7u, 11u, 15u}) {
-            const std::int32_t nBefore = Attack().techniqueChoice;
-            const std::uint32_t dwDown = gridAfter(host.dwNow + 150) + phase;
-            TapTab(dwDown);
-            EXPECT_EQ(RunTimers(400, dwDown + c.nBusyFromTap, 60), 1)
-                << c.what << ", " << phase << " ms after the grid";
-            EXPECT_NE(Attack().techniqueChoice, nBefore) << c.what;
-        }
-    }
-
-    // Reads that saw the key down and then up first made the change: the
-    // tap's events, taken after them, add nothing.
-    RunTimers(300);
-    host.bTabHeld = true;
-    const Calls read = Tick();
-    EXPECT_EQ(std::count(read.begin(), read.end(), "RequestNextTechnique"), 1);
-    host.bTabHeld = false;
-    host.dwNow += 15;
-    cycle.OnTabPollTick();
-    EXPECT_EQ(host.Take(), Calls{"StopTabPoll"});
-    cycle.OnTabKey(true, host.dwNow - 20);
-    cycle.OnTabKey(false, host.dwNow - 2);
-    EXPECT_EQ(host.Take(), (Calls{"StartTabPoll", "StopTabPoll"}));
-    // Two taps 150 ms apart are one change, 250 ms apart two.
-    RunTimers(300);
-    TapTab(host.dwNow + 100);
-    TapTab(host.dwNow + 250);
-    EXPECT_EQ(RunTimers(400, host.dwNow + 90, 200), 1);
-    TapTab(host.dwNow + 100);
-    TapTab(host.dwNow + 350);
-    EXPECT_EQ(RunTimers(500, host.dwNow + 90, 300), 2);
-}
-
-TEST_F(RefreshCycleTest, TabIsTakenOnlyWhileTheGameOrThePairIsInFront)
-{
-    ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
-    // TAB typed into another program, held or tapped, changes nothing, and
-    // its key events are not taken meanwhile.
-    host.bGameInFront = false;
-    EXPECT_EQ(RunTimers(150), 0);
-    EXPECT_FALSE(host.bTabKeyEvents);
-    host.bTabHeld = true;
-    EXPECT_EQ(RunTimers(500), 0);
-    host.bTabHeld = false;
-    TapTabAfterNextTick(30);
-    EXPECT_EQ(RunTimers(300), 0);
-    EXPECT_EQ(Attack().techniqueChoice, 0);
-
-    // Back to the game: taken again from the next tick on.
-    host.bGameInFront = true;
-    EXPECT_EQ(RunTimers(300), 0);
-    EXPECT_TRUE(host.bTabKeyEvents);
-    TapTabAfterNextTick(30);
-    EXPECT_EQ(RunTimers(300), 1);
-    EXPECT_EQ(Attack().techniqueChoice, 1);
-
-    // Another program comes to the front between two ticks: a tap there is
-    // not the game's, though its events still come until the tick.
-    host.bGameInFront = false;
-    TapTab(dwLastTick + 10);
-    EXPECT_EQ(RunTimers(200), 0);
-    EXPECT_FALSE(host.bTabKeyEvents);
-}
-
 TEST_F(RefreshCycleTest, TabKeyEventsAreTakenOnlyWhileATapCouldChangeTheTechnique)
 {
     const int nOne = UserWithSelectableCount(1);
@@ -684,7 +476,7 @@ TEST_F(RefreshCycleTest, TabKeyEventsAreTakenOnlyWhileATapCouldChangeTheTechniqu
         bool bInFront, bTaken;
     } cases[] = {
         {"a genma-user with two techniques pinned, the game in front", PinnedUserWithChoices(2), true, true},
-        {"the same, another program in front", PinnedUserWithChoices(2), false, false},
+        {"the same, another program in front", PinnedUserWithChoices(2), false, true},
         {"the same, the game in front again", PinnedUserWithChoices(2), true, true},
         {"the same genma-user following", following, true, false},
         {"a genma-user with one technique pinned", oneChoice, true, false},
@@ -699,20 +491,48 @@ TEST_F(RefreshCycleTest, TabKeyEventsAreTakenOnlyWhileATapCouldChangeTheTechniqu
         EXPECT_FALSE(host.bTabPoll) << c.what;
     }
     // Events queued before they stopped being taken change nothing.
-    cycle.OnTabKey(true, host.dwNow);
+    cycle.OnTabKey({TabKey::Tab, true}, host.dwNow);
     EXPECT_EQ(host.Take(), Calls{});
 }
 
-TEST_F(RefreshCycleTest, TabPressWhileTheTimerSleptDoesNotCountWhenItWakes)
+// A TAB change steps the technique within the pass it came in (the tick's,
+// the key event's, the poll's), as its last step: a table error there ends
+// that pass with the display cleared by the caller, the technique moved on,
+// the press counted for the 200 ms repeat, and TAB's input and the timer as
+// the press left them.
+TEST_F(RefreshCycleTest, TabChangeStepsTheTechniqueLastInItsOwnPass)
 {
-    EXPECT_EQ(Tick(), Calls{"StopTimer"});
-    TapTabAfterNextTick(10);  // nothing takes the key meanwhile
-    RunTimers(1000);
-    cycle.SetSide(Side::Guard, PinnedUserWithChoices(2));
-    EXPECT_EQ(cycle.SwapSides(), 1);
-    EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabKeyEvents"}));
-    dwLastTick = dwLastPoll = host.dwNow;
-    EXPECT_EQ(RunTimers(300), 0);
+    ASSERT_NO_FATAL_FAILURE(PinRedUserWithTwoChoices());
+    ASSERT_TRUE(host.bTabKeyEvents);
+    EXPECT_EQ(Tick(), Calls{});
+    const auto press = [&](bool bDown, std::uint32_t dwLater) {
+        host.dwNow += dwLater;
+        cycle.OnTabKey({TabKey::Tab, bDown}, host.dwNow);
+        return host.Take();
+    };
+    EXPECT_EQ(press(true, 300), (Calls{"StartTabPoll", "Clear", "Attack"}));
+    EXPECT_EQ(Attack().techniqueChoice, 1);
+    EXPECT_EQ(press(false, 20), Calls{"StopTabPoll"});
+
+    host.bTableErrorInFrame = true;
+    EXPECT_THROW(press(true, 300), CTableError);
+    EXPECT_EQ(host.Take(), Calls{"StartTabPoll"});
+    EXPECT_EQ(Attack().techniqueChoice, 0);
+    EXPECT_EQ(press(false, 20), Calls{"StopTabPoll"});
+    EXPECT_EQ(press(true, 100), Calls{"StartTabPoll"});  // 120 ms after the counted press
+    EXPECT_EQ(press(false, 20), Calls{"StopTabPoll"});
+
+    // On the tick, with the key held: the timer stays awake.
+    host.bTabHeld = true;
+    host.bTableErrorInFrame = true;
+    host.dwNow += 300;
+    EXPECT_THROW(cycle.OnTimerTick(), CTableError);
+    EXPECT_EQ(host.Take(), Calls{"StartTabPoll"});
+    EXPECT_EQ(Attack().techniqueChoice, 1);
+    EXPECT_FALSE(cycle.IsAsleep());
+    EXPECT_EQ(Tick(100), Calls{});
+    EXPECT_EQ(Tick(101), (Calls{"Clear", "Attack"}));
+    host.bTabHeld = false;
 }
 
 TEST_F(RefreshCycleTest, HiddenOverlaySleepsOnlyWhileNoTickCouldChangeAnything)
@@ -747,7 +567,8 @@ TEST_F(RefreshCycleTest, HiddenOverlaySleepsOnlyWhileNoTickCouldChangeAnything)
     EXPECT_EQ(host.Take(), (Calls{"Clear", "Attack", "StartTimer", "StartTabKeyEvents"}));
     EXPECT_EQ(Tick(300), Calls{});
     host.bTabHeld = true;
-    EXPECT_EQ(Tick(), (Calls{"RequestNextTechnique", "Clear", "Attack", "StartTabPoll"}));
+    EXPECT_EQ(Tick(), (Calls{"StartTabPoll", "Clear", "Attack"}));
+    EXPECT_EQ(Attack().techniqueChoice, 1);
     EXPECT_FALSE(cycle.IsAsleep());
 
     // The map dialog stops the timers and the key events; its end starts
