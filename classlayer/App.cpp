@@ -1,6 +1,8 @@
 #include "App.h"
 
-#include <commctrl.h>
+#include "CommonControls.h"
+#include "SystemLibrary.h"
+
 #include <cwchar>
 #include <string>
 
@@ -90,9 +92,13 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int)
     CWinApp* pApp = CWinApp::GetApp();
     if (!pApp)
         return 1;
+    // Before anything else can load a DLL by name.
+    RestrictDllSearchToSystemFolder();
     pApp->m_hInstance = hInstance;
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
-    ::InitCommonControlsEx(&icc);
+    // Without the common controls library no dialog of the programs can be
+    // made (as when the system refused to start a program importing it).
+    if (!InitCommonControlClasses(ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES))
+        return 1;
     try {
         if (!pApp->InitInstance())
             return pApp->ExitInstance();

@@ -3,6 +3,8 @@
 // failures leave the wrapper empty and are reported as false.
 #pragma once
 
+#include "CommonControls.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -81,14 +83,14 @@ public:
     bool Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow)
     {
         DeleteImageList();
-        m_hImageList = ImageList_Create(cx, cy, nFlags, nInitial, nGrow);
+        m_hImageList = CreateImageList(cx, cy, nFlags, nInitial, nGrow);
         return m_hImageList != nullptr;
     }
     bool DeleteImageList()
     {
         if (!m_hImageList)
             return false;
-        ImageList_Destroy(m_hImageList);
+        DestroyImageList(m_hImageList);
         m_hImageList = nullptr;
         return true;
     }

@@ -9,6 +9,7 @@
 #include "ProcessWindows.h"
 #include "ProgramPair.h"
 #include "RemoteRead.h"
+#include "SimProcess.h"
 #include "WaitFor.h"
 #include "XdoTool.h"
 
@@ -309,30 +310,52 @@ std::wstring ChildTexts(HWND hWnd)
 
 TEST(MouseHookMissing, OverlayTellsThePlayerInABoxOfItsOwnAndRunsOn)
 {
-    CProgramPair pair;
-    CProgramPair::Options options;
-    options.pszHookFolder = DEAF_HOOK_DIR;  // a library that cannot set its hook
-    ASSERT_TRUE(pair.Start(options)) << pair.Problem();
-    HWND hBox = nullptr;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            hBox = DialogWithCaption(pair.OverlayId(), L"ORVASK_U");
-            return hBox != nullptr;
-        },
-        30000))
-        << "the overlay said nothing";
-    const HWND hOwner = GetWindow(hBox, GW_OWNER);
-    DWORD dwOwnerProcess = 0;
-    GetWindowThreadProcessId(hOwner, &dwOwnerProcess);
-    wchar_t szOwnerClass[32] = L"";
-    GetClassNameW(hOwner, szOwnerClass, 32);
-    EXPECT_EQ(dwOwnerProcess, pair.OverlayId());
-    EXPECT_STREQ(szOwnerClass, L"#32770") << "the box is not the overlay dialog's";
-    EXPECT_NE(ChildTexts(hBox).find(L"マウスフックを設定できませんでした"), std::wstring::npos) << "another box";
+    struct Case {
+        const char* pszWhat;
+        bool bDeafBeside;  // a library beside the overlay that cannot set its hook; else none there
+    };
+    const Case cases[] = {
+        {"a library that cannot set its hook", true},
+        // The overlay loads the library from its own folder only: one of that
+        // name in its current directory (which the search order would take
+        // when its folder has none) is never loaded.
+        {"no library beside the overlay, one in its current directory", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        CProgramPair pair;
+        CProgramPair::Options options;
+        options.pszHookFolder = DEAF_HOOK_DIR;
+        options.bHookBesideOverlay = c.bDeafBeside;
+        if (!c.bDeafBeside) {
+            const std::string strStandIn = HostPathOnWine(STAND_IN_DLL);
+            options.extraFiles.push_back({std::wstring(strStandIn.begin(), strStandIn.end()), HookDllName, true});
+        }
+        ASSERT_TRUE(pair.Start(options)) << pair.Problem();
+        HWND hBox = nullptr;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                hBox = DialogWithCaption(pair.OverlayId(), L"ORVASK_U");
+                return hBox != nullptr;
+            },
+            30000))
+            << "the overlay said nothing";
+        const HWND hOwner = GetWindow(hBox, GW_OWNER);
+        DWORD dwOwnerProcess = 0;
+        GetWindowThreadProcessId(hOwner, &dwOwnerProcess);
+        wchar_t szOwnerClass[32] = L"";
+        GetClassNameW(hOwner, szOwnerClass, 32);
+        EXPECT_EQ(dwOwnerProcess, pair.OverlayId());
+        EXPECT_STREQ(szOwnerClass, L"#32770") << "the box is not the overlay dialog's";
+        EXPECT_NE(ChildTexts(hBox).find(L"マウスフックを設定できませんでした"), std::wstring::npos) << "another box";
 
-    // Once the player has read it, the pair runs on: the panel is still
-    // reached through the tray icon and ends both.
-    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
-    EXPECT_TRUE(pair.FindWindows()) << pair.Problem();
+        // Once the player has read it, the pair runs on: the panel is still
+        // reached through the tray icon and ends both.
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(hBox); }));
+        EXPECT_TRUE(pair.FindWindows()) << pair.Problem();
+        const std::wstring strMarker = pair.CurrentFolder() + L"\\" + HookDllName + L".loaded";
+        EXPECT_EQ(GetFileAttributesW(strMarker.c_str()), INVALID_FILE_ATTRIBUTES)
+            << "the current directory's was loaded";
+    }
 }

@@ -91,8 +91,9 @@ bool CProgramPair::Start(const Options& options)
     CreateDirectoryW(m_strCurrentFolder.c_str(), nullptr);
 
     std::vector<std::pair<const wchar_t*, const char*>> files = {
-        {OverlayExeName, options.pszOverlayFolder ? options.pszOverlayFolder : PROGRAMS_DIR},
-        {HookDllName, options.pszHookFolder ? options.pszHookFolder : PROGRAMS_DIR}};
+        {OverlayExeName, options.pszOverlayFolder ? options.pszOverlayFolder : PROGRAMS_DIR}};
+    if (options.bHookBesideOverlay)
+        files.push_back({HookDllName, options.pszHookFolder ? options.pszHookFolder : PROGRAMS_DIR});
     if (options.bPanelBesideOverlay)
         files.push_back({PanelExeName, PROGRAMS_DIR});
     for (const auto& [pszName, pszFolder] : files)
@@ -102,6 +103,13 @@ bool CProgramPair::Start(const Options& options)
         }
     if (options.bPanelInCurrentFolder)
         CopyFileW(BuiltFile(PanelExeName).c_str(), (m_strCurrentFolder + L"\\" + PanelExeName).c_str(), FALSE);
+    for (const auto& extra : options.extraFiles) {
+        const std::wstring& strFolder = extra.bInCurrentFolder ? m_strCurrentFolder : m_strProgramFolder;
+        if (!CopyFileW(extra.strSource.c_str(), (strFolder + L"\\" + extra.strName).c_str(), FALSE)) {
+            m_strProblem = "cannot copy a staged file";
+            return false;
+        }
+    }
 
     m_hOverlay = LaunchOverlay();
     if (!m_hOverlay) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The overlay and panel programs, copied from the build into a fresh folder
 // and started the way a player starts them: the overlay by its full path,
@@ -17,6 +18,15 @@ public:
         bool bPanelInCurrentFolder = false;      // a panel program in the current directory too
         const char* pszHookFolder = nullptr;     // the hook library from this folder, not the build's
         const char* pszOverlayFolder = nullptr;  // the overlay program from this folder, not the build's
+        bool bHookBesideOverlay = true;          // the hook library in the overlay's folder
+        // More files staged: the file strSource (a Windows path) copied as strName
+        // into the programs' folder, or into the current directory.
+        struct ExtraFile {
+            std::wstring strSource;
+            std::wstring strName;
+            bool bInCurrentFolder = false;
+        };
+        std::vector<ExtraFile> extraFiles;
         // Called with the panel's process id as soon as the overlay has started it.
         std::function<void(DWORD)> onPanelStarted;
     };
@@ -47,6 +57,9 @@ public:
     bool IsOverlayRunning() const;
     bool IsPanelRunning() const;
     const std::string& Problem() const { return m_strProblem; }
+    // Where the programs and the overlay's current directory were staged.
+    const std::wstring& ProgramFolder() const { return m_strProgramFolder; }
+    const std::wstring& CurrentFolder() const { return m_strCurrentFolder; }
 
     // Ends the panel programs that this overlay process started.
     static void EndPanelsStartedBy(DWORD dwOverlayId);

@@ -29,6 +29,7 @@
 #include "MessageNames.h"
 
 #include "HookWatch.h"
+#include "SessionNotifications.h"
 
 #include <wtsapi32.h>
 
@@ -170,7 +171,7 @@ HWND CreateEventWindow()
     const HWND hWnd = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kEventWindowClass, L"", WS_POPUP, 0, 0, 0, 0,
                                       nullptr, nullptr, wc.hInstance, nullptr);
     if (hWnd) {
-        WTSRegisterSessionNotification(hWnd, NOTIFY_FOR_THIS_SESSION);
+        RegisterSessionNotifications(hWnd);
 #ifdef GLOBALMOUSEHOOK_TEST_SEAM
         g_uDropHookMessage = RegisterWindowMessageW(GLOBALMOUSEHOOK_DROP_HOOK_MESSAGE);
 #endif
@@ -203,7 +204,7 @@ DWORD WINAPI HookThread(LPVOID pParam)
     RemoveHook();
     if (hEvents) {
         KillTimer(hEvents, kWatchTimerId);
-        WTSUnRegisterSessionNotification(hEvents);
+        UnRegisterSessionNotifications(hEvents);
         DestroyWindow(hEvents);
     }
     return 0;

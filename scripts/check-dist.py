@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """check-dist.py ZIP VERSION_FILE: checks a release zip. It must hold exactly
 the players' files in one folder; every program must be a 64-bit PE (PE32+)
-that imports only the system's own DLLs (the overlay also imports our hook
-library, which ships beside it), carries the release version in its version
-resource and no debugging section. The Linux launcher script must be stored
-executable, with LF line ends. The snapshot batch file must read right in any console code page:
+that imports only the system's known DLLs (systemdlls.py says why; the
+overlay loads our hook library by its full path), carries the release
+version in its version resource and no debugging section. The Linux launcher
+script must be stored executable, with LF line ends. The snapshot batch file must read right in any console code page:
 UTF-8 without a byte-order mark, CRLF line ends, nothing but ASCII before it
 switches the console to UTF-8, and the console's code page restored before it
 waits for a key. The planner page must load nothing but its own files. Prints each finding and exits 1 when any check failed."""
@@ -15,6 +15,9 @@ import tempfile
 import zipfile
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import systemdlls  # noqa: E402  (beside this script)
+
 OBJDUMP = "x86_64-w64-mingw32-objdump"
 LAUNCHER = "orvask-wine.sh"
 SNAPSHOT_BATCH = "スナップショット保存.bat"
@@ -23,13 +26,6 @@ PAGE_FILES = Path(__file__).resolve().parent.parent / "web/page/files.txt"
 PLANNER = {"planner/" + line.strip() for line in PAGE_FILES.read_text(encoding="utf-8").splitlines()
            if line.strip() and not line.startswith("#")}
 EXPECTED = {"ORVASK_U.exe", "ORVASK_UM.exe", "GlobalMouseHook.dll", "orvask-calc.exe", "README.txt", LAUNCHER, SNAPSHOT_BATCH} | PLANNER
-# DLLs every Windows installation has; lower case.
-SYSTEM_DLLS = {
-    "kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll",
-    "shell32.dll", "ole32.dll", "oleaut32.dll", "comdlg32.dll", "version.dll", "imm32.dll",
-    "shlwapi.dll", "uxtheme.dll", "winmm.dll", "ws2_32.dll", "psapi.dll", "ucrtbase.dll", "wtsapi32.dll",
-}
-OWN_IMPORTS = {"ORVASK_U.exe": {"globalmousehook.dll"}}
 
 
 def version_strings_present(data, version):
@@ -46,11 +42,9 @@ def check_program(path, version):
         return [f"objdump failed: {dump.stderr.strip()}"]
     if "file format pei-x86-64" not in dump.stdout or not re.search(r"^Magic\s+020b", dump.stdout, re.M):
         problems.append("not a PE32+ (x86-64) file")
-    allowed = SYSTEM_DLLS | OWN_IMPORTS.get(path.name, set())
-    imports = re.findall(r"DLL Name: (\S+)", dump.stdout)
-    if not imports:
+    if not re.findall(r"DLL Name: (\S+)", dump.stdout):
         problems.append("no imports found")
-    problems += [f"imports {dll}, not a system DLL" for dll in imports if dll.lower() not in allowed]
+    problems += systemdlls.import_problems(path)
     if not version_strings_present(path.read_bytes(), version):
         problems.append(f"no version resource with version {version}")
     headers = subprocess.run([OBJDUMP, "-h", str(path)], capture_output=True, text=True)

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "App.h"
-
-#include <commctrl.h>
+#include "CommonControls.h"
 
 #include <memory>
 
@@ -42,8 +41,7 @@ public:
             return FALSE;
         }
         OnSingleInstance();
-        INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES};
-        ::InitCommonControlsEx(&icc);
+        InitCommonControlClasses(ICC_WIN95_CLASSES);
         struct Release {
             std::unique_ptr<CMutex>& lock;
             ~Release() { ReleaseSingleInstance(lock); }

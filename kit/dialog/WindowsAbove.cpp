@@ -1,19 +1,18 @@
 #include "WindowsAbove.h"
 
+#include "SystemLibrary.h"
+
 namespace {
 
 using DwmGetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
 constexpr DWORD kDwmwaCloaked = 14;  // DWMWA_CLOAKED: a DWORD, non-zero when cloaked
 
-// Looked up once: the composition library is not there on every system.
+// Looked up once, from the system folder: the composition library is not
+// there on every system.
 DwmGetWindowAttributeFn DwmGetWindowAttributePtr()
 {
-    static const DwmGetWindowAttributeFn pFn = [] {
-        const HMODULE hDwm = ::LoadLibraryExW(L"dwmapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return hDwm ? reinterpret_cast<DwmGetWindowAttributeFn>(
-                          reinterpret_cast<void*>(::GetProcAddress(hDwm, "DwmGetWindowAttribute")))
-                    : nullptr;
-    }();
+    static const DwmGetWindowAttributeFn pFn =
+        LibraryFunction<DwmGetWindowAttributeFn>(LoadSystemLibrary(L"dwmapi.dll"), "DwmGetWindowAttribute");
     return pFn;
 }
 

@@ -1,10 +1,10 @@
 #include "ORVASK_UDlg.h"
 
 #include "ForegroundEvents.h"
-#include "GlobalMouseHook.h"
 #include "MapDialog.h"
 #include "MessageFilter.h"
 #include "MessageMap.h"
+#include "MouseHookLibrary.h"
 #include "OverlayIds.h"
 #include "PeerSend.h"
 #include "RegisteredMessages.h"
@@ -71,7 +71,7 @@ BOOL CORVASK_UDlg::OnInitDialog()
     // Run elevated, the overlay still takes the map request any program may
     // send.
     AllowMessageFromLowerIntegrity(m_hWnd, WM_REG_SWHO_MAP_DIALOG);
-    const bool bHooked = InstallGlobalMouseHook(m_hWnd) != FALSE;
+    const bool bHooked = InstallMouseHookBesideOverlay(m_hWnd);
     m_bForegroundEvents = StartForegroundEvents(&CORVASK_UDlg::OnForegroundEvent, this);
     StartTimer();
     ShowWithoutActivating();  // the game keeps the keyboard
@@ -168,7 +168,7 @@ LRESULT CORVASK_UDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // Also when start-up failed and the hook was never installed; the tray
     // icon goes with the window, after the hook.
     if (message == WM_DESTROY) {
-        UnInstallGlobalMouseHook();
+        UnInstallMouseHookBesideOverlay();
         SetTabKeyEvents(false);
         StopForegroundEvents();
     }
