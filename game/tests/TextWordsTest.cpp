@@ -44,7 +44,9 @@ TEST(TextWords, LinesAndWordsAsAStreamReadsThem)
         "  \t0x10\v0x20\f\r\n\r\n",
         "a b c d e\nf",
         std::string("0x1\0 2\n", 7),
-        "\xc2\xa0" "0x1\xe3\x80\x80" "2 \x85 3",
+        "\xc2\xa0"
+        "0x1\xe3\x80\x80"
+        "2 \x85 3",
         "#@  version   9.9 extra\n#@ saved\n",
         "word",
     };
