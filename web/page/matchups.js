@@ -23,18 +23,38 @@
     return ["matchups", "--" + fixed, settings[fixed], ...Planner.link.optionWords(settings, others), "--json"];
   }
 
+  function escaped(text) {
+    return String(text).replace(/[&<>"']/g, (c) => "&#" + c.charCodeAt(0) + ";");
+  }
+
+  // An empty table's rows as one piece of markup, read by the browser's
+  // parser at once: far cheaper than building each node from script.
+  function rowsMarkup(rows) {
+    return rows.map((row) => '<tr><td><button type="button" class="pick" data-side="' + escaped(row.side) + '">' +
+      escaped(row.title) + "</button></td><td>" + escaped(row.action === null ? "" : row.action) + "</td>" +
+      row.cells.map((text) => "<td>" + escaped(text) + "</td>").join("") + "</tr>").join("");
+  }
+
   // One row a unit: its title as a button that makes it the fight's other
   // side, its best action, and that action's four figures.
   function drawMatchups(table, result, direction) {
     const body = document.querySelector("#" + table.id + " tbody");
     const rows = result ? result.rows : [];
+    // Rows made from markup are drawn: their nodes are taken into the
+    // record of what is shown as the next drawing reaches them.
+    const fromMarkup = body.rows.length === 0 && rows.every((row) => row.cells.length === 4);
+    if (fromMarkup) body.innerHTML = rowsMarkup(rows);
     while (body.rows.length > rows.length) body.deleteRow(-1);
     const trs = body.rows;
-    rows.forEach((row, r) => {
+    if (!fromMarkup) rows.forEach((row, r) => {
       let tr = trs[r];
       // Each row's button and cells are kept with it, as the texts are.
       const shown = shownOn(tr || (tr = body.insertRow()));
-      if (!shown.button) {
+      if (!shown.button && tr.cells.length === 6) {
+        shown.button = tr.cells[0].firstChild;
+        shown.cells = [...tr.cells].slice(1);
+        shownOn(shown.button).side = shown.button.dataset.side;
+      } else if (!shown.button) {
         shown.button = el("button", { type: "button", className: "pick" });
         tr.insertCell().append(shown.button);
         shown.cells = [];

@@ -173,9 +173,12 @@ window.Planner = (function () {
   // costs the browser no style or layout work.
   function setText(node, text) {
     const shown = shownOn(node);
+    // A node made from markup is compared with its text the first time.
+    const first = node.firstChild;
+    if (shown.text === undefined) shown.text = first && first === node.lastChild && first.nodeType === Node.TEXT_NODE
+      ? first.data : node.textContent;
     if (shown.text === text) return;
     // A node's one text changes in place: cheaper than a new text node.
-    const first = node.firstChild;
     if (text !== "" && first && first === node.lastChild && first.nodeType === Node.TEXT_NODE) first.data = text;
     else node.textContent = text;
     shown.text = text;
