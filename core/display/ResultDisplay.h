@@ -7,6 +7,7 @@
 #include "SideState.h"
 
 #include <cstdint>
+#include <string>
 
 // What one display pass is made from: the two cached sides, the map settings
 // as this pass read them from the game, and the panel's settings.
@@ -45,6 +46,8 @@ public:
     void ShowGuardSide();
     void ShowDamage();
 
+    // A side's title text as its part of a pass shows it.
+    std::wstring TitleOf(Side side) const;
     void ApplySideColors(Side side);
     SideState GetEffectiveSide(Side side) const;
     std::int32_t GetEffectiveLightRevision(const SideState& state) const;

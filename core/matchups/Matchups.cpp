@@ -128,10 +128,7 @@ std::vector<MatchupRow> ComputeMatchups(const MatchupInputs& inputs)
             row.value = best.value;
         }
         // Its title, as the pair's redisplay titles it (a side's title is its own).
-        DisplayParts titleOnly;
-        (rosterRole == Side::Attack ? titleOnly.attack : titleOnly.guard) = true;
-        const OverlayFrame frame = ComposeFrame(PairOf(inputs, row.side), titleOnly);
-        row.title = (rosterRole == Side::Attack ? frame.attackTitle : frame.guardTitle).text;
+        row.title = CResultDisplay(PairOf(inputs, row.side)).TitleOf(rosterRole);
         rows.push_back(row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const MatchupRow& a, const MatchupRow& b) {
