@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The matchup tables: for the fixed side in its role, every unit of the
 // roster on the other side, strongest first; a row's button makes that unit
 // the fight's other side.

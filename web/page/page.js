@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The planner page's shared parts: its one state, the core's two ways of
 // answering, and the helpers every part draws with. The page's scripts are
 // classic scripts run in the order index.html lists them (a page opened from

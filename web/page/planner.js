@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The planner page's start: settings in the address and in the form, figures
 // from the core. Every figure, name, range check and message comes from the
 // core's one function; the page's scripts only move text between the

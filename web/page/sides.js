@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The side editors: one fieldset a side, its controls built from the core's
 // names, and the side as the calculator's side syntax.
 "use strict";
