@@ -63,7 +63,7 @@
     state.core = module;
     state.run = module.cwrap("orvask_calc", "string", ["string"]);
     state.names = calc(["names", "--json"]);
-    for (const fieldset of document.querySelectorAll("fieldset.side")) sides.buildSide(fieldset);
+    for (const side of ["attack", "guard"]) sides.fillSide(side);
     const accepted = link.readLink(location.search);
     fillLists();
     link.applyToForm(accepted);
