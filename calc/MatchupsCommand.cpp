@@ -167,7 +167,7 @@ MatchupsOutcome RunMatchups(const std::vector<std::string>& args)
         ReadMapInfo(image, map);
         const SideState none;
         outcome.fixedTitle =
-            CResultDisplay({options.bAttackGiven ? fixed : none, options.bAttackGiven ? none : fixed, map, revision})
+            CDisplayRules({options.bAttackGiven ? fixed : none, options.bAttackGiven ? none : fixed, map, revision})
                 .TitleOf(outcome.fixedRole);
         outcome.rows = ComputeMatchups({fixed, outcome.fixedRole, map, revision, matchups.roster, matchups.direction});
     } catch (const std::exception& e) {

@@ -71,12 +71,12 @@ OverlayFrame ComposeFrame(const DisplayInputs& inputs, const DisplayParts& parts
     return display.Frame();
 }
 
-std::int32_t CResultDisplay::ModifierOf(Side side) const
+std::int32_t CDisplayRules::ModifierOf(Side side) const
 {
     return side == Side::Attack ? m_In.revision.attackModifier : m_In.revision.guardModifier;
 }
 
-std::int32_t CResultDisplay::RankSettingOf(Side side) const
+std::int32_t CDisplayRules::RankSettingOf(Side side) const
 {
     return side == Side::Attack ? m_In.revision.attackRank : m_In.revision.guardRank;
 }
@@ -116,7 +116,7 @@ void CResultDisplay::ShowGuardSide()
     m_Frame.guardTitle.text = TitleOf(Side::Guard);
 }
 
-std::wstring CResultDisplay::TitleOf(Side side) const
+std::wstring CDisplayRules::TitleOf(Side side) const
 {
     const SideState& state = StateOf(side);
     // "【name(technique)】" or "【name rank】", the brackets only when pinned;
@@ -172,7 +172,7 @@ void CResultDisplay::ShowDamage()
     }
 }
 
-SideState CResultDisplay::GetEffectiveSide(Side side) const
+SideState CDisplayRules::GetEffectiveSide(Side side) const
 {
     const SideState& state = StateOf(side);
     const std::int32_t modifier = ModifierOf(side);
@@ -185,7 +185,7 @@ SideState CResultDisplay::GetEffectiveSide(Side side) const
     return effective;
 }
 
-std::int32_t CResultDisplay::GetEffectiveLightRevision(const SideState& state) const
+std::int32_t CDisplayRules::GetEffectiveLightRevision(const SideState& state) const
 {
     if (state.kind != UnitKindGenma)
         return 0;
@@ -201,7 +201,7 @@ std::int32_t CResultDisplay::GetEffectiveLightRevision(const SideState& state) c
     }
 }
 
-std::int32_t CResultDisplay::GetEffectiveRank(Side side, const SideState& state) const
+std::int32_t CDisplayRules::GetEffectiveRank(Side side, const SideState& state) const
 {
     switch (state.kind) {
     case UnitKindNone:
