@@ -24,6 +24,9 @@ window.Planner = (function () {
     // Until the first figures are drawn, by select: the options it will
     // list (it shows only its chosen one); null once every list is whole.
     pendingLists: new Map(),
+    // By matchup table, until then: the drawing of its rows not yet shown.
+    pendingRows: new Map(),
+    rowCounts: {},   // by matchup table: its rows, drawn or still to draw
     // The address the link shows, and the one waiting to be the page's.
     shownAddress: null,
     pendingAddress: null,
@@ -128,8 +131,9 @@ window.Planner = (function () {
     select.value = value;
   }
 
-  // Every select's whole list, its choice kept; once, after the first
-  // drawing has been painted, or as soon as the player reaches for a control.
+  // Every select's whole list, its choice kept, and every matchup table's
+  // whole rows; once, after the first drawing has been painted, or as soon as
+  // the player reaches for a control.
   function listAll() {
     const pending = state.pendingLists;
     if (!pending) return;
@@ -139,6 +143,8 @@ window.Planner = (function () {
       select.replaceChildren(...entries.map(([value, text]) => option(value, text)));
       select.value = keep;
     }
+    for (const drawRest of state.pendingRows.values()) drawRest();
+    state.pendingRows.clear();
     measureSelects();
   }
 
