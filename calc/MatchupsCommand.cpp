@@ -166,11 +166,9 @@ MatchupsOutcome RunMatchups(const std::vector<std::string>& args)
     try {
         ReadMapInfo(image, map);
         const SideState none;
-        DisplayParts parts;
-        (options.bAttackGiven ? parts.attack : parts.guard) = true;
-        const OverlayFrame frame = ComposeFrame(
-            {options.bAttackGiven ? fixed : none, options.bAttackGiven ? none : fixed, map, revision}, parts);
-        outcome.fixedTitle = (options.bAttackGiven ? frame.attackTitle : frame.guardTitle).text;
+        outcome.fixedTitle =
+            CDisplayRules({options.bAttackGiven ? fixed : none, options.bAttackGiven ? none : fixed, map, revision})
+                .TitleOf(outcome.fixedRole);
         outcome.rows = ComputeMatchups({fixed, outcome.fixedRole, map, revision, matchups.roster, matchups.direction});
     } catch (const std::exception& e) {
         return fail(MatchupsOutcome::Failure, e.what());

@@ -71,12 +71,12 @@ OverlayFrame ComposeFrame(const DisplayInputs& inputs, const DisplayParts& parts
     return display.Frame();
 }
 
-std::int32_t CResultDisplay::ModifierOf(Side side) const
+std::int32_t CDisplayRules::ModifierOf(Side side) const
 {
     return side == Side::Attack ? m_In.revision.attackModifier : m_In.revision.guardModifier;
 }
 
-std::int32_t CResultDisplay::RankSettingOf(Side side) const
+std::int32_t CDisplayRules::RankSettingOf(Side side) const
 {
     return side == Side::Attack ? m_In.revision.attackRank : m_In.revision.guardRank;
 }
@@ -102,21 +102,7 @@ void CResultDisplay::ApplySideColors(Side side)
 void CResultDisplay::ShowAttackSide()
 {
     ApplySideColors(Side::Attack);
-    const SideState& attack = m_In.attack;
-
-    // "【name(technique)】" or "【name rank】", the brackets only when pinned.
-    CTitleBuffer<TitleCapacity> title;
-    std::wstring strTechnique;
-    if (attack.pinned)
-        title.Append(L"【");
-    title.Append(UnitName(attack));
-    if (SelectableTechniqueName(attack, strTechnique))
-        title.Append(L"(").Append(strTechnique.c_str()).Append(L")");
-    else
-        title.AppendNumber(GetEffectiveRank(Side::Attack, attack));
-    if (attack.pinned)
-        title.Append(L"】");
-    m_Frame.attackTitle.text = title.GetText();
+    m_Frame.attackTitle.text = TitleOf(Side::Attack);
 
     const SideState effective = GetEffectiveSide(Side::Attack);
     ActionResult row;
@@ -127,19 +113,26 @@ void CResultDisplay::ShowAttackSide()
 void CResultDisplay::ShowGuardSide()
 {
     ApplySideColors(Side::Guard);
-    const SideState& guard = m_In.guard;
+    m_Frame.guardTitle.text = TitleOf(Side::Guard);
+}
 
-    // A genma-user with a technique to choose is titled by its name alone.
+std::wstring CDisplayRules::TitleOf(Side side) const
+{
+    const SideState& state = StateOf(side);
+    // "【name(technique)】" or "【name rank】", the brackets only when pinned;
+    // a guard with a technique to choose is titled by its name alone.
     CTitleBuffer<TitleCapacity> title;
     std::wstring strTechnique;
-    if (guard.pinned)
+    if (state.pinned)
         title.Append(L"【");
-    title.Append(UnitName(guard));
-    if (!SelectableTechniqueName(guard, strTechnique))
-        title.AppendNumber(GetEffectiveRank(Side::Guard, guard));
-    if (guard.pinned)
+    title.Append(UnitName(state));
+    if (!SelectableTechniqueName(state, strTechnique))
+        title.AppendNumber(GetEffectiveRank(side, state));
+    else if (side == Side::Attack)
+        title.Append(L"(").Append(strTechnique.c_str()).Append(L")");
+    if (state.pinned)
         title.Append(L"】");
-    m_Frame.guardTitle.text = title.GetText();
+    return title.GetText();
 }
 
 void CResultDisplay::FillDamageTable(FrameDamageTable& table, const ActionResult& result) const
@@ -179,7 +172,7 @@ void CResultDisplay::ShowDamage()
     }
 }
 
-SideState CResultDisplay::GetEffectiveSide(Side side) const
+SideState CDisplayRules::GetEffectiveSide(Side side) const
 {
     const SideState& state = StateOf(side);
     const std::int32_t modifier = ModifierOf(side);
@@ -192,7 +185,7 @@ SideState CResultDisplay::GetEffectiveSide(Side side) const
     return effective;
 }
 
-std::int32_t CResultDisplay::GetEffectiveLightRevision(const SideState& state) const
+std::int32_t CDisplayRules::GetEffectiveLightRevision(const SideState& state) const
 {
     if (state.kind != UnitKindGenma)
         return 0;
@@ -208,7 +201,7 @@ std::int32_t CResultDisplay::GetEffectiveLightRevision(const SideState& state) c
     }
 }
 
-std::int32_t CResultDisplay::GetEffectiveRank(Side side, const SideState& state) const
+std::int32_t CDisplayRules::GetEffectiveRank(Side side, const SideState& state) const
 {
     switch (state.kind) {
     case UnitKindNone:

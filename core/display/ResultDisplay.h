@@ -7,6 +7,7 @@
 #include "SideState.h"
 
 #include <cstdint>
+#include <string>
 
 // What one display pass is made from: the two cached sides, the map settings
 // as this pass read them from the game, and the panel's settings.
@@ -30,13 +31,36 @@ struct DisplayParts {
 // both do.
 DisplayParts AllPartsOf(const SideState& attack, const SideState& guard);
 
+// What a pass shows of the sides, made from its inputs alone: each side as
+// the settings make it, its rank and its title. Reads nothing else and
+// holds no frame, so a caller that needs only these pays for no tables.
+class CDisplayRules
+{
+public:
+    explicit CDisplayRules(const DisplayInputs& inputs) : m_In(inputs) {}
+
+    // A side's title text as its part of a pass shows it.
+    std::wstring TitleOf(Side side) const;
+    SideState GetEffectiveSide(Side side) const;
+    std::int32_t GetEffectiveLightRevision(const SideState& state) const;
+    // A genma-user shows its team's rank as the map settings hold it.
+    std::int32_t GetEffectiveRank(Side side, const SideState& state) const;
+
+protected:
+    const SideState& StateOf(Side side) const { return side == Side::Attack ? m_In.attack : m_In.guard; }
+    std::int32_t ModifierOf(Side side) const;
+    std::int32_t RankSettingOf(Side side) const;
+
+    DisplayInputs m_In;
+};
+
 // Turns the inputs into the texts and colours of the overlay's labels and
 // tables. Reads nothing but its inputs and changes nothing but its frame:
 // every pass recomputes everything.
-class CResultDisplay
+class CResultDisplay : public CDisplayRules
 {
 public:
-    explicit CResultDisplay(const DisplayInputs& inputs) : m_In(inputs), m_Frame(ClearedFrame()) {}
+    explicit CResultDisplay(const DisplayInputs& inputs) : CDisplayRules(inputs), m_Frame(ClearedFrame()) {}
 
     const OverlayFrame& Frame() const { return m_Frame; }
 
@@ -46,18 +70,10 @@ public:
     void ShowDamage();
 
     void ApplySideColors(Side side);
-    SideState GetEffectiveSide(Side side) const;
-    std::int32_t GetEffectiveLightRevision(const SideState& state) const;
-    // A genma-user shows its team's rank as the map settings hold it.
-    std::int32_t GetEffectiveRank(Side side, const SideState& state) const;
 
 private:
-    const SideState& StateOf(Side side) const { return side == Side::Attack ? m_In.attack : m_In.guard; }
-    std::int32_t ModifierOf(Side side) const;
-    std::int32_t RankSettingOf(Side side) const;
     void FillDamageTable(FrameDamageTable& table, const struct ActionResult& result) const;
 
-    DisplayInputs m_In;
     OverlayFrame m_Frame;
 };
 

@@ -33,7 +33,7 @@ DisplayInputs PairOf(const MatchupInputs& inputs, const SideState& rosterUnit)
 // equals. The sides are the display's effective ones.
 BestAction FindBestAction(const DisplayInputs& pair, std::int32_t nColumn)
 {
-    const CResultDisplay display(pair);
+    const CDisplayRules display(pair);
     const SideState attacker = display.GetEffectiveSide(Side::Attack);
     const SideState guard = display.GetEffectiveSide(Side::Guard);
     const std::int32_t nRow = pair.guard.reductionRow;
@@ -128,10 +128,7 @@ std::vector<MatchupRow> ComputeMatchups(const MatchupInputs& inputs)
             row.value = best.value;
         }
         // Its title, as the pair's redisplay titles it (a side's title is its own).
-        DisplayParts titleOnly;
-        (rosterRole == Side::Attack ? titleOnly.attack : titleOnly.guard) = true;
-        const OverlayFrame frame = ComposeFrame(PairOf(inputs, row.side), titleOnly);
-        row.title = (rosterRole == Side::Attack ? frame.attackTitle : frame.guardTitle).text;
+        row.title = CDisplayRules(PairOf(inputs, row.side)).TitleOf(rosterRole);
         rows.push_back(row);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const MatchupRow& a, const MatchupRow& b) {

@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The fight: show's answer for the form's settings, drawn as the overlay
 // draws it (the two titles, the actions table and the two damage tables).
 "use strict";

@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The settings: read from the form, written as the core's options, carried by
 // the page's link and read back from it. Text from the address is only ever
 // set as text.

@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The matchup tables: for the fixed side in its role, every unit of the
 // roster on the other side, strongest first; a row's button makes that unit
 // the fight's other side.
@@ -23,33 +24,61 @@
     return ["matchups", "--" + fixed, settings[fixed], ...Planner.link.optionWords(settings, others), "--json"];
   }
 
+  function escaped(text) {
+    return String(text).replace(/[&<>"']/g, (c) => "&#" + c.charCodeAt(0) + ";");
+  }
+
+  function rowsMarkup(rows) {
+    return rows.map((row) => '<tr><td><button type="button" class="pick" data-side="' + escaped(row.side) + '">' +
+      escaped(row.title) + "</button></td><td>" + escaped(row.action === null ? "" : row.action) + "</td>" +
+      row.cells.map((text) => "<td>" + escaped(text) + "</td>").join("") + "</tr>").join("");
+  }
+
   // One row a unit: its title as a button that makes it the fight's other
-  // side, its best action, and that action's four figures.
+  // side, its best action, and that action's four figures. Each row's
+  // button and cells are kept with it, as the texts are; a row made from
+  // markup is taken into that record as a drawing first reaches it.
+  function drawRow(tr, row) {
+    const shown = shownOn(tr);
+    if (!shown.button && tr.cells.length === 6) {
+      shown.button = tr.cells[0].firstChild;
+      shown.cells = [...tr.cells].slice(1);
+      shownOn(shown.button).side = shown.button.dataset.side;
+    } else if (!shown.button) {
+      shown.button = el("button", { type: "button", className: "pick" });
+      tr.insertCell().append(shown.button);
+      shown.cells = [];
+      for (let c = 0; c < 5; c++) shown.cells.push(tr.insertCell());
+    }
+    const { button, cells } = shown;
+    setText(button, row.title);
+    const shownButton = shownOn(button);
+    if (shownButton.side !== row.side) {
+      button.dataset.side = row.side;
+      shownButton.side = row.side;
+    }
+    setText(cells[0], row.action === null ? "" : row.action);
+    row.cells.forEach((text, c) => setText(cells[1 + c], text));
+  }
+
+  // Until the first figures are painted a table holds only the rows it
+  // shows then; the rest are drawn with the lists (Planner.page.listAll).
   function drawMatchups(table, result, direction) {
     const body = document.querySelector("#" + table.id + " tbody");
-    const rows = result ? result.rows : [];
+    const all = result ? result.rows : [];
+    state.rowCounts[table.id] = all.length;
+    const rows = state.pendingLists ? all.slice(0, FIRST_ROWS) : all;
+    if (rows.length < all.length) state.pendingRows.set(table.id, () => drawMatchups(table, result, direction));
+    else if (state.pendingLists) state.pendingRows.delete(table.id);
     while (body.rows.length > rows.length) body.deleteRow(-1);
     const trs = body.rows;
-    rows.forEach((row, r) => {
-      let tr = trs[r];
-      // Each row's button and cells are kept with it, as the texts are.
-      const shown = shownOn(tr || (tr = body.insertRow()));
-      if (!shown.button) {
-        shown.button = el("button", { type: "button", className: "pick" });
-        tr.insertCell().append(shown.button);
-        shown.cells = [];
-        for (let c = 0; c < 5; c++) shown.cells.push(tr.insertCell());
-      }
-      const { button, cells } = shown;
-      setText(button, row.title);
-      const shownButton = shownOn(button);
-      if (shownButton.side !== row.side) {
-        button.dataset.side = row.side;
-        shownButton.side = row.side;
-      }
-      setText(cells[0], row.action === null ? "" : row.action);
-      row.cells.forEach((text, c) => setText(cells[1 + c], text));
-    });
+    const drawn = trs.length;
+    for (let r = 0; r < drawn; r++) drawRow(trs[r], rows[r]);
+    // New rows as one piece of markup, read by the browser's parser at once:
+    // far cheaper than building each node from script.
+    const added = rows.slice(drawn);
+    if (added.every((row) => row.cells.length === 4)) body.insertAdjacentHTML("beforeend", rowsMarkup(added));
+    else for (const row of added) drawRow(body.insertRow(), row);
     const head = document.querySelector("#" + table.id + " thead").rows[0].cells;
     for (let c = 0; c < 4; c++) {
       const chosen = String(c) === direction;
@@ -62,7 +91,7 @@
   function showMoreButton(table) {
     const node = document.getElementById(table.id);
     const button = document.getElementById(table.id + "-more");
-    const count = node.tBodies[0].rows.length;
+    const count = state.rowCounts[table.id] || 0;
     const hidden = count <= FIRST_ROWS;
     if (button.hidden !== hidden) button.hidden = hidden;
     setText(button, node.classList.contains("all") ? "上位 " + FIRST_ROWS + " 体だけ表示"

@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The planner page's shared parts: its one state, the core's two ways of
 // answering, and the helpers every part draws with. The page's scripts are
 // classic scripts run in the order index.html lists them (a page opened from
@@ -23,6 +24,9 @@ window.Planner = (function () {
     // Until the first figures are drawn, by select: the options it will
     // list (it shows only its chosen one); null once every list is whole.
     pendingLists: new Map(),
+    // By matchup table, until then: the drawing of its rows not yet shown.
+    pendingRows: new Map(),
+    rowCounts: {},   // by matchup table: its rows, drawn or still to draw
     // The address the link shows, and the one waiting to be the page's.
     shownAddress: null,
     pendingAddress: null,
@@ -127,8 +131,9 @@ window.Planner = (function () {
     select.value = value;
   }
 
-  // Every select's whole list, its choice kept; once, after the first
-  // drawing has been painted, or as soon as the player reaches for a control.
+  // Every select's whole list, its choice kept, and every matchup table's
+  // whole rows; once, after the first drawing has been painted, or as soon as
+  // the player reaches for a control.
   function listAll() {
     const pending = state.pendingLists;
     if (!pending) return;
@@ -138,6 +143,8 @@ window.Planner = (function () {
       select.replaceChildren(...entries.map(([value, text]) => option(value, text)));
       select.value = keep;
     }
+    for (const drawRest of state.pendingRows.values()) drawRest();
+    state.pendingRows.clear();
     measureSelects();
   }
 
@@ -173,9 +180,12 @@ window.Planner = (function () {
   // costs the browser no style or layout work.
   function setText(node, text) {
     const shown = shownOn(node);
+    // A node made from markup is compared with its text the first time.
+    const first = node.firstChild;
+    if (shown.text === undefined) shown.text = first && first === node.lastChild && first.nodeType === Node.TEXT_NODE
+      ? first.data : node.textContent;
     if (shown.text === text) return;
     // A node's one text changes in place: cheaper than a new text node.
-    const first = node.firstChild;
     if (text !== "" && first && first === node.lastChild && first.nodeType === Node.TEXT_NODE) first.data = text;
     else node.textContent = text;
     shown.text = text;

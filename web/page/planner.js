@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // The planner page's start: settings in the address and in the form, figures
 // from the core. Every figure, name, range check and message comes from the
 // core's one function; the page's scripts only move text between the
@@ -39,15 +40,16 @@
   }
 
   function fillLists() {
-    for (const fieldset of document.querySelectorAll("fieldset.side")) sides.buildSide(fieldset);
     for (const select of document.querySelectorAll("select.rank-override"))
       fillSelect(select, [[0, "連動"], ...range(1, 5).map((n) => [n, String(n)])]);
     for (const select of document.querySelectorAll("select.modifier"))
       fillSelect(select, [[0, "連動"], [1, "強化"], [2, "通常"], [3, "弱化"]]);
     for (const select of document.querySelectorAll("select.user-rank"))
       fillSelect(select, range(1, 50).map((n) => [n, String(n)]));
-    // The reduction rows are named as the damage tables name them.
-    const rowTitles = calc(fight.showWords({})).upper.map((row) => row[0].trim());
+    // The reduction rows are named as the damage tables name them, in every
+    // answer of show: the link's check's, kept for the fight, names them too.
+    const kept = state.lastAnswer.text ? JSON.parse(state.lastAnswer.text) : {};
+    const rowTitles = (kept.upper ? kept : calc(fight.showWords({}))).upper.map((row) => row[0].trim());
     for (const side of ["attack", "guard"])
       fillSelect(sides.control(side, "row"), rowTitles.map((title, r) => [r, title]));
     fillSelect(link.choice("row"), rowTitles.map((title, r) => [r, title]));
@@ -61,8 +63,10 @@
     state.core = module;
     state.run = module.cwrap("orvask_calc", "string", ["string"]);
     state.names = calc(["names", "--json"]);
+    for (const side of ["attack", "guard"]) sides.fillSide(side);
+    const accepted = link.readLink(location.search);
     fillLists();
-    link.applyToForm(link.readLink(location.search));
+    link.applyToForm(accepted);
     // A snapshot the link carries is opened before the first drawing.
     if (location.hash) await snapshot.openFromLink(location.hash);
     form.addEventListener("change", onChange);

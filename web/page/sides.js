@@ -1,33 +1,28 @@
-// The side editors: one fieldset a side, its controls built from the core's
+//# allFunctionsCalledOnLoad
+// The side editors: one fieldset a side, its lists filled from the core's
 // names, and the side as the calculator's side syntax.
 "use strict";
 
 (function (Planner) {
   const { state, form } = Planner;
-  const { el, range, fillSelect, selectValue, canonicalNumber } = Planner.page;
+  const { range, fillSelect, selectValue, canonicalNumber } = Planner.page;
 
   const SIDE_KEYS = ["light", "ability", "speed", "row", "choice", "pinned"];
 
-  function buildSide(fieldset) {
-    const side = fieldset.dataset.side;
-    const sel = (name, label, entries) => {
-      const select = el("select", { name: side + "." + name });
-      fillSelect(select, entries);
-      return el("label", { className: "side-" + name }, [label + " ", select]);
-    };
+  // A side's lists: the controls themselves are the page's (index.html).
+  function fillSide(side) {
     const revision = (step) => [[step, "+" + step], [0, "0"], [-step, String(-step)]];
-    fieldset.append(
-      sel("kind", "種類", [["none", "なし"], ["genma", "幻魔"], ["red", "紅幻魔使い"], ["blue", "蒼幻魔使い"]]),
-      sel("index", "名前", []),
-      sel("rank", "段", range(1, 5).map((n) => [n, String(n)])),
-      sel("choice", "攻撃術", []),
-      sel("light", "明暗補正", revision(2)),
-      sel("ability", "能力補正", revision(4)),
-      sel("speed", "速度補正", revision(4)),
-      sel("row", "地形軽減", range(0, 4).map((n) => [n, String(n)])),
-      el("label", { className: "side-pinned" },
-         [el("input", { type: "checkbox", name: side + ".pinned" }), " 固定"]),
-      el("span", { className: "error", id: side + "-error" }));
+    const lists = {
+      kind: [["none", "なし"], ["genma", "幻魔"], ["red", "紅幻魔使い"], ["blue", "蒼幻魔使い"]],
+      index: [],
+      rank: range(1, 5).map((n) => [n, String(n)]),
+      choice: [],
+      light: revision(2),
+      ability: revision(4),
+      speed: revision(4),
+      row: range(0, 4).map((n) => [n, String(n)]),
+    };
+    for (const name in lists) fillSelect(control(side, name), lists[name]);
   }
 
   function control(side, name) { return form.elements[side + "." + name]; }
@@ -104,5 +99,5 @@
     setSide("guard", attack);
   }
 
-  Planner.sides = { buildSide, control, showSideControls, sideText, setSide, swapSides };
+  Planner.sides = { fillSide, control, showSideControls, sideText, setSide, swapSides };
 })(window.Planner);

@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // A snapshot carried by the page's link, after "#" so that it never reaches
 // a server: the file's name and bytes, packed, compressed by the browser
 // (deflate) and written in base64url, with the file's size and CRC-32 to

@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 // A player's snapshot: read by the core's own image reader from the core's
 // memory, never sent anywhere; while open, every command reads it as the game.
 "use strict";
