@@ -62,7 +62,9 @@
     window.plannerCoreReady = performance.now();
     state.core = module;
     state.run = module.cwrap("orvask_calc", "string", ["string"]);
-    state.names = calc(["names", "--json"]);
+    // The core's answer to "names --json", asked of it when the page was
+    // built (web/core-names.js): the names are fixed data.
+    state.names = JSON.parse(orvaskCoreNames);
     for (const side of ["attack", "guard"]) sides.fillSide(side);
     const accepted = link.readLink(location.search);
     fillLists();
