@@ -21,7 +21,13 @@
   // it is read as the first form.
   const LINK_VERSION = "1";
 
-  function choice(name) { return form.elements[name] || matchupChoices.elements[name]; }
+  // As the side editors' controls, each looked up once.
+  const choices = new Map();
+  function choice(name) {
+    let found = choices.get(name);
+    if (!found) choices.set(name, (found = form.elements[name] || matchupChoices.elements[name]));
+    return found;
+  }
 
   function formSettings() {
     const settings = { attack: Planner.sides.sideText("attack"), guard: Planner.sides.sideText("guard") };

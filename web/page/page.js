@@ -128,7 +128,7 @@ window.Planner = (function () {
       select.append(option(value, listed ? listed[1] : value));
       if (!pending) measureSelect(select);
     }
-    select.value = value;
+    if (select.value !== value) select.value = value;
   }
 
   // Every select's whole list, its choice kept, and every matchup table's

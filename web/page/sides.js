@@ -25,7 +25,14 @@
     for (const name in lists) fillSelect(control(side, name), lists[name]);
   }
 
-  function control(side, name) { return form.elements[side + "." + name]; }
+  // The form's controls never change: each is looked up by name once.
+  const controls = new Map();
+  function control(side, name) {
+    const key = side + "." + name;
+    let found = controls.get(key);
+    if (!found) controls.set(key, (found = form.elements[key]));
+    return found;
+  }
 
   // A select's options are filled again only when what they list changes.
   function fillListOnce(select, list, entries) {
@@ -34,10 +41,14 @@
     state.lists[select.name] = list;
   }
 
+  const labels = {};
+  function sideLabels(side) {
+    return labels[side] || (labels[side] = [...document.getElementById(side + "-side").querySelectorAll("label")]);
+  }
+
   function showSideControls(side) {
     const kind = control(side, "kind").value;
-    const fieldset = document.getElementById(side + "-side");
-    for (const label of fieldset.querySelectorAll("label")) {
+    for (const label of sideLabels(side)) {
       const part = label.className.replace("side-", "");
       // A genma-user's rank is its team's map rank; a genma has no techniques
       // to choose from.
