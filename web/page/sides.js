@@ -4,8 +4,8 @@
 "use strict";
 
 (function (Planner) {
-  const { state, form } = Planner;
-  const { range, fillSelect, selectValue, canonicalNumber } = Planner.page;
+  const { state } = Planner;
+  const { range, fillSelect, selectValue, canonicalNumber, controlNamed } = Planner.page;
 
   const SIDE_KEYS = ["light", "ability", "speed", "row", "choice", "pinned"];
 
@@ -25,14 +25,7 @@
     for (const name in lists) fillSelect(control(side, name), lists[name]);
   }
 
-  // The form's controls never change: each is looked up by name once.
-  const controls = new Map();
-  function control(side, name) {
-    const key = side + "." + name;
-    let found = controls.get(key);
-    if (!found) controls.set(key, (found = form.elements[key]));
-    return found;
-  }
+  function control(side, name) { return controlNamed(side + "." + name); }
 
   // A select's options are filled again only when what they list changes.
   function fillListOnce(select, list, entries) {
