@@ -34,6 +34,7 @@
     state.lists[select.name] = list;
   }
 
+  // A side's labels, as its controls, never change: found once.
   const labels = {};
   function sideLabels(side) {
     return labels[side] || (labels[side] = [...document.getElementById(side + "-side").querySelectorAll("label")]);
