@@ -53,9 +53,11 @@ PAGE_FILES := $(shell grep -v '^\#' web/page/files.txt)
 PAGE_CORE  := orvask-core.js
 
 # The fight planner page: the core as WebAssembly (emscripten; its optimizer
-# needs Debian's Node modules) beside the page's own files, in $(WEB).
+# needs Debian's Node modules) beside the page's own files, in $(WEB). The core
+# is built for speed (-O3): the browser runs the start's calls in its baseline
+# code, where the matchup tables take half the time they take built for size.
 web: deps
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEBB) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEBB) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEBB) -j$(JOBS) --target orvask-planner
 	@rm -rf $(WEB) && mkdir -p $(WEB)
 	@cp $(addprefix web/page/,$(filter-out $(PAGE_CORE),$(PAGE_FILES))) $(WEBB)/web/$(PAGE_CORE) $(WEB)/

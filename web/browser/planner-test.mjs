@@ -248,6 +248,27 @@ for (const args of fights) {
   check("fight " + (link || "(empty link)"), problems.concat(pageProblems()));
 }
 
+// ---- the names the page carries (asked of its core when it was built) are
+// the calculator's, as its core answers them now, and the side editors list them
+{
+  const problems = [];
+  await open("?attack=blue:7&guard=genma:3:1");
+  const carried = await page.evaluate(() => ({
+    text: orvaskCoreNames, core: window.Planner.state.run("names\n--json"),
+    users: [...document.querySelector("select[name='attack.index']").options].map((o) => o.text),
+    genma: [...document.querySelector("select[name='guard.index']").options].map((o) => o.text),
+    choices: [...document.querySelector("select[name='attack.choice']").options].map((o) => o.text),
+  }));
+  const calcNames = execFileSync(calcBinary, ["names", "--json"], { encoding: "utf8" });
+  expectEqual(problems, "the names carried against the calculator's", carried.text, calcNames);
+  expectEqual(problems, "the names carried against the page's core", carried.text, carried.core);
+  const names = JSON.parse(calcNames);
+  expectEqual(problems, "the genma-users listed", carried.users, names.users.map((u, i) => i + " " + u.name));
+  expectEqual(problems, "the genma listed", carried.genma, names.genma.map((n, i) => i + " " + n));
+  expectEqual(problems, "the techniques listed", carried.choices, names.users[7].techniques);
+  check("the page's names are the calculator's", problems.concat(pageProblems()));
+}
+
 // ---- served over HTTP the page works the same
 {
   const problems = [];

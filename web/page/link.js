@@ -5,8 +5,8 @@
 "use strict";
 
 (function (Planner) {
-  const { state, form, matchupChoices } = Planner;
-  const { calc, setError, selectValue, canonicalNumber, setText } = Planner.page;
+  const { state } = Planner;
+  const { calc, setError, selectValue, canonicalNumber, setText, controlNamed } = Planner.page;
 
   // The fight's settings are show's options, the matchup tables' choices
   // those matchups adds; the link lists them in this order.
@@ -21,7 +21,7 @@
   // it is read as the first form.
   const LINK_VERSION = "1";
 
-  function choice(name) { return form.elements[name] || matchupChoices.elements[name]; }
+  const choice = controlNamed;
 
   function formSettings() {
     const settings = { attack: Planner.sides.sideText("attack"), guard: Planner.sides.sideText("guard") };

@@ -128,7 +128,7 @@ window.Planner = (function () {
       select.append(option(value, listed ? listed[1] : value));
       if (!pending) measureSelect(select);
     }
-    select.value = value;
+    if (select.value !== value) select.value = value;
   }
 
   // Every select's whole list, its choice kept, and every matchup table's
@@ -199,11 +199,23 @@ window.Planner = (function () {
     }
   }
 
+  // The page's controls by name, the form's and the matchup choices': they
+  // never change, and a lookup through the form walks its controls each time.
+  const form = document.getElementById("settings");
+  const matchupChoices = document.getElementById("matchup-choices");
+  const controls = new Map();
+  for (const control of [...form.elements, ...matchupChoices.elements])
+    if (control.name) controls.set(control.name, control);
+
+  function controlNamed(name) {
+    return controls.get(name);
+  }
+
   return {
     state,
-    form: document.getElementById("settings"),
-    matchupChoices: document.getElementById("matchup-choices"),
+    form,
+    matchupChoices,
     page: { calc, calcText, askIfChanged, forgetRequest, el, option, range, measureSelects, fillSelect,
-            selectValue, listAll, canonicalNumber, setError, shownOn, setText, setStyle },
+            selectValue, listAll, canonicalNumber, setError, shownOn, setText, setStyle, controlNamed },
   };
 })();

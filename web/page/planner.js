@@ -61,8 +61,18 @@
   async function start(module) {
     window.plannerCoreReady = performance.now();
     state.core = module;
-    state.run = module.cwrap("orvask_calc", "string", ["string"]);
-    state.names = calc(["names", "--json"]);
+    // The answer's text is read up to its end by the browser's own search and
+    // decoder: the runtime's string reader steps through it in script.
+    const ask = module.cwrap("orvask_calc", "number", ["string"]);
+    const decoder = new TextDecoder();
+    state.run = (words) => {
+      const at = ask(words);
+      const heap = module.HEAPU8;  // a new view if the core's memory grew
+      return decoder.decode(heap.subarray(at, heap.indexOf(0, at)));
+    };
+    // The core's answer to "names --json", asked of it when the page was
+    // built (web/core-names.js): the names are fixed data.
+    state.names = JSON.parse(orvaskCoreNames);
     for (const side of ["attack", "guard"]) sides.fillSide(side);
     const accepted = link.readLink(location.search);
     fillLists();

@@ -4,8 +4,8 @@
 "use strict";
 
 (function (Planner) {
-  const { state, form } = Planner;
-  const { range, fillSelect, selectValue, canonicalNumber } = Planner.page;
+  const { state } = Planner;
+  const { range, fillSelect, selectValue, canonicalNumber, controlNamed } = Planner.page;
 
   const SIDE_KEYS = ["light", "ability", "speed", "row", "choice", "pinned"];
 
@@ -25,7 +25,7 @@
     for (const name in lists) fillSelect(control(side, name), lists[name]);
   }
 
-  function control(side, name) { return form.elements[side + "." + name]; }
+  function control(side, name) { return controlNamed(side + "." + name); }
 
   // A select's options are filled again only when what they list changes.
   function fillListOnce(select, list, entries) {
@@ -34,10 +34,15 @@
     state.lists[select.name] = list;
   }
 
+  // A side's labels, as its controls, never change: found once.
+  const labels = {};
+  function sideLabels(side) {
+    return labels[side] || (labels[side] = [...document.getElementById(side + "-side").querySelectorAll("label")]);
+  }
+
   function showSideControls(side) {
     const kind = control(side, "kind").value;
-    const fieldset = document.getElementById(side + "-side");
-    for (const label of fieldset.querySelectorAll("label")) {
+    for (const label of sideLabels(side)) {
       const part = label.className.replace("side-", "");
       // A genma-user's rank is its team's map rank; a genma has no techniques
       // to choose from.
